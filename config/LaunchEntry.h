@@ -1,0 +1,65 @@
+#pragma once
+// What the launcher knows about its eight entries and about the window as a whole.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "config/TextField.h"
+
+namespace ql {
+
+constexpr int kEntryCount = 8;
+
+struct LaunchEntry {
+    TextField mapDirectory;  // mapped as K: before the program starts; empty: K: stays unmapped
+    TextField programPath;   // program to start; after its block closes, without the arguments
+    TextField programArgs;   // argument text split off programPath
+    TextField imagePath;     // bitmap of the entry button
+    std::int32_t launchFailed = 0;  // the pre-start program of the entry could not be started
+    std::int32_t available = 1;     // the entry's program was found
+    std::int32_t displayWidth = 1024;
+    std::int32_t displayHeight = 768;
+};
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Rgb& a, const Rgb& b) {
+        return a.red == b.red && a.green == b.green && a.blue == b.blue;
+    }
+};
+
+// Window-wide settings. The option texts are working fields of the reader, emptied and
+// refilled on every examined line.
+struct LauncherConfig {
+    std::int32_t currentEntry = 0;
+    TextField configPath;
+    TextField captionText;
+    TextField closeText;
+    TextField closeImagePath;
+    TextField bannerImagePath;
+    TextField colourText;
+    TextField resolutionText;
+    std::optional<Rgb> background;  // the colour of the brush made for this load, if one was made
+};
+
+using LaunchEntries = std::array<LaunchEntry, kEntryCount>;
+
+// Gives every entry and the settings their starting values. The background colour is left
+// alone: the brush belongs to the window and outlives a load.
+void ResetConfiguration(LaunchEntries& entries, LauncherConfig& config);
+
+struct EntryControls {
+    int buttonId;
+    int labelId;
+};
+
+// Entry index -> the entry's button and label; any index outside 0..7 gives entry 0's pair.
+EntryControls EntryControlMap(std::int32_t entryIndex);
+
+// Entry button id -> entry index, or -1 for any other control.
+int EntryIndexForButton(int controlId);
+
+}  // namespace ql
