@@ -1,0 +1,46 @@
+#pragma once
+// The launch of one entry, from the double-click on its button to the launcher's return.
+
+#include <cstdint>
+#include <string_view>
+
+#include "config/LaunchEntry.h"
+#include "launch/CurrentDirectory.h"
+#include "launch/DisplayApi.h"
+#include "launch/LaunchTrace.h"
+#include "launch/LauncherWindowShow.h"
+#include "launch/ProcessApi.h"
+#include "launch/Sleeper.h"
+#include "launch/WindowApi.h"
+
+namespace ql {
+
+// Entry 2 runs a fixed pre-start program from the freshly mapped K: before its own program.
+constexpr std::int32_t kPreStartEntry = 2;
+constexpr std::u16string_view kPreStartDirectory = u"K:\\TORVEX\\EXE\\";
+constexpr std::u16string_view kPreStartProgram = u"K:\\TORVEX\\EXE\\launch.exe";
+constexpr std::int32_t kPreStartWaitSeconds = 10;
+constexpr std::uint32_t kPreStartReturnPauseMs = 15000;
+constexpr std::int32_t kResetWidth = 1024;
+constexpr std::int32_t kResetHeight = 768;
+
+struct LaunchPlatform {
+    DisplayApi& display;
+    ProcessApi& processes;
+    CurrentDirectory& currentDirectory;
+    WindowApi& windows;
+    Sleeper& sleeper;
+    LauncherWindowShow& launcherWindow;
+    LaunchTrace& trace;
+};
+
+// Maps K:, chooses the working directory (entry 2: runs its pre-start program), switches to
+// the entry's screen mode, runs its program to the end, sets 1024 x 768 and notifies the
+// companion window. Nothing happens for an index outside 0..7.
+void StartEntry(LaunchPlatform& platform, LaunchEntries& entries, std::int32_t index);
+
+// Minimises the launcher, runs StartEntry, pauses 15000 ms for entry 2 when its pre-start
+// program started, then brings the launcher back to the front, maximised.
+void OnEntryDoubleClicked(LaunchPlatform& platform, LaunchEntries& entries, std::int32_t index);
+
+}  // namespace ql
