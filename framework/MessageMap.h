@@ -1,0 +1,91 @@
+#pragma once
+// Static message tables: each dialog class lists the messages and control notifications it
+// handles (message, notification code, control id -> member), and names its base class's table.
+
+#include <windows.h>
+
+#include <cstddef>
+
+class CDialog;
+
+// The control-colour messages (WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN ...) arrive at
+// a table as this one message, with the control kind (CTLCOLOR_DLG, CTLCOLOR_STATIC, ...).
+constexpr UINT WM_CTLCOLOR_FOLDED = 0x0019;
+
+struct CtlColorArgs {
+    HDC dc;
+    HWND window;
+    UINT kind;
+};
+
+struct MessageMapEntry {
+    UINT message;
+    UINT code;  // notification code (WM_COMMAND only)
+    UINT id;    // control id (WM_COMMAND only)
+    LRESULT (*call)(CDialog& target, WPARAM wParam, LPARAM lParam);
+};
+
+struct MessageMap {
+    const MessageMap* base;  // the base class's table, searched after this one; null at the root
+    const MessageMapEntry* entries;
+    const MessageMapEntry* entriesEnd;
+};
+
+template <std::size_t N>
+constexpr MessageMap MakeMessageMap(const MessageMap* base, const MessageMapEntry (&entries)[N]) {
+    return MessageMap{base, entries, entries + N};
+}
+
+// ON_WM_SYSCOMMAND: void OnSysCommand(UINT id, LPARAM lParam).
+template <class T, void (T::*Member)(UINT, LPARAM)>
+constexpr MessageMapEntry OnSysCommandEntry() {
+    return {WM_SYSCOMMAND, 0, 0, [](CDialog& target, WPARAM wParam, LPARAM lParam) -> LRESULT {
+                (static_cast<T&>(target).*Member)(static_cast<UINT>(wParam), lParam);
+                return 0;
+            }};
+}
+
+// ON_WM_PAINT: void OnPaint().
+template <class T, void (T::*Member)()>
+constexpr MessageMapEntry OnPaintEntry() {
+    return {WM_PAINT, 0, 0, [](CDialog& target, WPARAM, LPARAM) -> LRESULT {
+                (static_cast<T&>(target).*Member)();
+                return 0;
+            }};
+}
+
+// ON_WM_QUERYDRAGICON: HCURSOR OnQueryDragIcon().
+template <class T, HCURSOR (T::*Member)()>
+constexpr MessageMapEntry OnQueryDragIconEntry() {
+    return {WM_QUERYDRAGICON, 0, 0, [](CDialog& target, WPARAM, LPARAM) -> LRESULT {
+                return reinterpret_cast<LRESULT>((static_cast<T&>(target).*Member)());
+            }};
+}
+
+// ON_WM_CTLCOLOR: HBRUSH OnCtlColor(HDC, HWND, UINT kind).
+template <class T, HBRUSH (T::*Member)(HDC, HWND, UINT)>
+constexpr MessageMapEntry OnCtlColorEntry() {
+    return {WM_CTLCOLOR_FOLDED, 0, 0, [](CDialog& target, WPARAM, LPARAM lParam) -> LRESULT {
+                const auto& args = *reinterpret_cast<const CtlColorArgs*>(lParam);
+                return reinterpret_cast<LRESULT>((static_cast<T&>(target).*Member)(args.dc, args.window, args.kind));
+            }};
+}
+
+// ON_COMMAND / ON_CONTROL: WM_COMMAND with this notification code from this control id;
+// the member receives the control id.
+template <class T, void (T::*Member)(int)>
+constexpr MessageMapEntry OnControlEntry(UINT code, UINT id) {
+    return {WM_COMMAND, code, id, [](CDialog& target, WPARAM wParam, LPARAM) -> LRESULT {
+                (static_cast<T&>(target).*Member)(LOWORD(wParam));
+                return 0;
+            }};
+}
+
+// ON_COMMAND: the command id (WM_COMMAND with code 0, as a button click or a menu item sends it).
+template <class T, void (T::*Member)()>
+constexpr MessageMapEntry OnCommandEntry(UINT id) {
+    return {WM_COMMAND, 0, id, [](CDialog& target, WPARAM, LPARAM) -> LRESULT {
+                (static_cast<T&>(target).*Member)();
+                return 0;
+            }};
+}
