@@ -1,0 +1,21 @@
+#pragma once
+// Taking the configuration file's path from the command tail (option -f).
+
+#include <string_view>
+
+#include "config/TextField.h"
+
+namespace ql {
+
+enum class ConfigPathRule {
+    Quoted,     // -f with a quoted value: the text between the quotes
+    Unquoted,   // -f without one: everything behind -f, unchanged
+    NoOption,   // no -f at all
+    TooLong,    // the unquoted path would not fit a text field; it is ignored, never cut
+};
+
+// Fills configPath by the -f rules and says which rule applied. configPath is empty unless
+// the rule is Quoted or Unquoted.
+ConfigPathRule TakeConfigPath(std::u16string_view commandTail, TextField& configPath) noexcept;
+
+}  // namespace ql

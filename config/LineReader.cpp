@@ -1,0 +1,133 @@
+#include "config/LineReader.h"
+
+#include <algorithm>
+
+namespace ql {
+
+namespace {
+constexpr std::uint8_t kLf = 0x0A;
+constexpr std::uint8_t kCr = 0x0D;
+constexpr std::uint8_t kNul = 0x00;
+constexpr std::uint8_t kEndOfFile = 0x1A;
+
+constexpr bool IsOrdinary(std::uint8_t b) noexcept {
+    return b != kLf && b != kCr && b != kNul && b != kEndOfFile;
+}
+}  // namespace
+
+LineReader::LineReader(ByteSource& source, std::size_t chunkSize)
+    : source_(source), chunk_(std::max<std::size_t>(chunkSize, 1)) {}
+
+int LineReader::PeekByte() {
+    if (ended_) return -1;
+    if (chunkPos_ == chunkFill_) {
+        chunkPos_ = 0;
+        chunkFill_ = source_.Read(chunk_.data(), chunk_.size());
+        if (chunkFill_ == 0) {
+            // A read error mid-file ends the file like its real end does.
+            ended_ = true;
+            end_ = ReadEnd::EndOfData;
+            return -1;
+        }
+    }
+    if (chunk_[chunkPos_] == kEndOfFile) {
+        ended_ = true;
+        end_ = ReadEnd::EndOfFileMarker;
+        return -1;
+    }
+    return chunk_[chunkPos_];
+}
+
+void LineReader::AppendRun() {
+    // Ordinary bytes need none of the checks of Consume, as long as no NUL is being dropped.
+    const auto begin = chunk_.cbegin() + static_cast<std::ptrdiff_t>(chunkPos_);
+    const auto end = std::find_if_not(begin, chunk_.cbegin() + static_cast<std::ptrdiff_t>(chunkFill_), IsOrdinary);
+    const std::size_t count = static_cast<std::size_t>(end - begin);
+    const std::size_t old = text_.size();
+    text_.resize(old + count);
+    std::copy(begin, end, text_.begin() + static_cast<std::ptrdiff_t>(old));
+    consumed_ += count;
+    chunkPos_ += count;
+}
+
+LineReader::Step LineReader::Consume(char16_t c) {
+    ++consumed_;
+    if (dropEnd_ != 0) {
+        if (c == u'\n') return Step::PhysicalLineDone;
+        return consumed_ == dropEnd_ ? Step::LineDone : Step::Continue;
+    }
+    if (c == u'\n') return Step::PhysicalLineDone;
+    if (c == u'\0') {
+        if (consumed_ == 1) return Step::EndReading;
+        // Drop from the NUL to the end of its piece; the rest is a line of its own.
+        dropEnd_ = (consumed_ + kPieceSize - 1) / kPieceSize * kPieceSize;
+        return consumed_ == dropEnd_ ? Step::LineDone : Step::Continue;
+    }
+    text_.push_back(c);
+    return Step::Continue;
+}
+
+void LineReader::StartLine(RawLine& line) {
+    text_.clear();
+    consumed_ = 0;
+    dropEnd_ = 0;
+    line = RawLine{};
+    line.number = physicalLine_;
+    line.continuesPhysicalLine = continuesPhysicalLine_;
+}
+
+bool LineReader::Next(RawLine& line) {
+    StartLine(line);
+    const auto finish = [&](Step step) {
+        line.text = text_;
+        line.nulCut = dropEnd_ != 0;
+        continuesPhysicalLine_ = step == Step::LineDone;
+        if (step == Step::PhysicalLineDone) ++physicalLine_;
+    };
+
+    for (;;) {
+        const int b = PeekByte();
+        if (pendingCr_) {
+            pendingCr_ = false;
+            if (b == kLf) {
+                ++chunkPos_;
+                line.endsWithCrLf = true;
+                const Step step = Consume(u'\n');
+                finish(step);
+                return true;
+            }
+            line.hasLoneCr = true;
+            const Step step = Consume(u'\r');
+            if (step == Step::LineDone) {
+                finish(step);
+                return true;
+            }
+        }
+        if (b < 0) {
+            if (consumed_ == 0) return false;
+            finish(Step::PhysicalLineDone);
+            return true;
+        }
+        if (dropEnd_ == 0 && IsOrdinary(static_cast<std::uint8_t>(b))) {
+            AppendRun();
+            continue;
+        }
+        ++chunkPos_;
+        if (b == kCr) {
+            pendingCr_ = true;
+            continue;
+        }
+        const Step step = Consume(static_cast<char16_t>(b));
+        if (step == Step::EndReading) {
+            ended_ = true;
+            end_ = ReadEnd::NulLine;
+            return false;
+        }
+        if (step != Step::Continue) {
+            finish(step);
+            return true;
+        }
+    }
+}
+
+}  // namespace ql

@@ -1,0 +1,53 @@
+#include "config/QuotedOption.h"
+
+namespace ql {
+
+namespace {
+constexpr char16_t kQuote = u'"';
+constexpr char16_t kBlank = u' ';
+}  // namespace
+
+QuotedOptionScan ScanQuotedOption(std::u16string_view option, std::u16string_view text) noexcept {
+    QuotedOptionScan scan;
+    scan.optionPosition = text.find(option);
+    if (scan.optionPosition == std::u16string_view::npos) return scan;
+
+    scan.status = QuotedOptionStatus::NoQuotedValue;
+    const std::size_t open = text.find(kQuote, scan.optionPosition);
+    if (open == std::u16string_view::npos) return scan;
+    const std::size_t close = text.find(kQuote, open + 1);
+    if (close == std::u16string_view::npos) return scan;
+
+    scan.quoted = text.substr(open, close - open + 1);
+    scan.status = TextField::fits(scan.quoted) ? QuotedOptionStatus::Found : QuotedOptionStatus::TooLong;
+    return scan;
+}
+
+bool StoreQuotedOption(const QuotedOptionScan& scan, TextField& value) noexcept {
+    value.clear();
+    return scan.status == QuotedOptionStatus::Found && value.assign(scan.quoted);
+}
+
+bool FindQuotedOption(std::u16string_view option, std::u16string_view text, TextField& value) noexcept {
+    return StoreQuotedOption(ScanQuotedOption(option, text), value);
+}
+
+std::u16string_view QuotedContent(std::u16string_view value) noexcept {
+    const std::size_t first = value.find(kQuote);
+    const std::size_t last = value.rfind(kQuote);
+    if (first == std::u16string_view::npos || first == last) return value;
+
+    std::u16string_view inner = value.substr(first + 1, last - first - 1);
+    const std::size_t begin = inner.find_first_not_of(kBlank);
+    if (begin == std::u16string_view::npos) return {};
+    const std::size_t end = inner.find_last_not_of(kBlank);
+    return inner.substr(begin, end - begin + 1);
+}
+
+void StripQuotes(TextField& value) noexcept {
+    // The content lies inside the field itself: copy it out before storing it back.
+    const TextField content(QuotedContent(value.view()));
+    value = content;
+}
+
+}  // namespace ql

@@ -1,0 +1,43 @@
+#pragma once
+// Finding an option's quoted value on a line, and reducing it to the text between the quotes.
+
+#include <cstddef>
+#include <string_view>
+
+#include "config/TextField.h"
+
+namespace ql {
+
+enum class QuotedOptionStatus {
+    Found,          // a quoted value that fits a text field
+    NoOption,       // the option's name does not occur in the text
+    NoQuotedValue,  // the name occurs, but no complete quoted value follows it
+    TooLong,        // the quoted value has more than 125 characters between its quotes
+};
+
+struct QuotedOptionScan {
+    QuotedOptionStatus status = QuotedOptionStatus::NoOption;
+    std::size_t optionPosition = std::u16string_view::npos;  // first occurrence of the name
+    std::u16string_view quoted;  // the quoted value with both quotes (also when TooLong)
+};
+
+// Looks for the first occurrence of option in text (plain and case-sensitive, also inside
+// words) and the first complete quoted value from there on. Changes nothing.
+QuotedOptionScan ScanQuotedOption(std::u16string_view option, std::u16string_view text) noexcept;
+
+// Empties value, then stores the scan's quoted value in it when one was found.
+// A value too long for the field is treated as not found: cutting a path could name a
+// different file or program. Returns true when a value was stored.
+bool StoreQuotedOption(const QuotedOptionScan& scan, TextField& value) noexcept;
+
+// ScanQuotedOption followed by StoreQuotedOption.
+bool FindQuotedOption(std::u16string_view option, std::u16string_view text, TextField& value) noexcept;
+
+// The text strictly between the first and the last double quote, without blanks (U+0020 only)
+// at its ends; the text unchanged when it holds fewer than two double quotes.
+std::u16string_view QuotedContent(std::u16string_view value) noexcept;
+
+// value becomes QuotedContent(value).
+void StripQuotes(TextField& value) noexcept;
+
+}  // namespace ql

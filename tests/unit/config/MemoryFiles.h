@@ -1,0 +1,64 @@
+#pragma once
+// In-memory files for the configuration reader: a ByteSource over bytes, and a ConfigPlatform
+// whose file system is a map of paths to bytes.
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ConfigSource.h"
+
+namespace ql::testing {
+
+// Gives the bytes in reads of at most maxRead bytes; after failAfter bytes it fails (returns
+// 0) once, as a read error mid-file would, and would then go on.
+class MemorySource : public ByteSource {
+public:
+    explicit MemorySource(std::string_view bytes, std::size_t maxRead = SIZE_MAX,
+                          std::size_t failAfter = SIZE_MAX)
+        : bytes_(bytes), maxRead_(maxRead), failAfter_(failAfter) {}
+
+    std::size_t Read(std::uint8_t* buffer, std::size_t size) override {
+        if (position_ == failAfter_ && !failed_) {
+            failed_ = true;
+            return 0;
+        }
+        std::size_t n = std::min({size, maxRead_, bytes_.size() - position_});
+        if (!failed_ && failAfter_ > position_) n = std::min(n, failAfter_ - position_);
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        return n;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t maxRead_;
+    std::size_t failAfter_;
+    std::size_t position_ = 0;
+    bool failed_ = false;
+};
+
+class MemoryPlatform : public ConfigPlatform {
+public:
+    void AddFile(std::u16string path, std::string bytes) { files_[std::move(path)] = std::move(bytes); }
+
+    std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override {
+        openedPaths.emplace_back(path);
+        const auto file = files_.find(std::u16string(path));
+        if (file == files_.end()) return nullptr;
+        return std::make_unique<MemorySource>(file->second);
+    }
+    void MakeBackgroundBrush(Rgb colour) override { brushes.push_back(colour); }
+
+    std::vector<std::u16string> openedPaths;
+    std::vector<Rgb> brushes;
+
+private:
+    std::map<std::u16string, std::string> files_;
+};
+
+}  // namespace ql::testing

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "Printers.h"
+
+#include <string>
+
+#include "config/NumberText.h"
+#include "config/ProgramArgs.h"
+#include "config/QuotedOption.h"
+#include "tools/qlcheck/Utf8.h"
+
+namespace ql {
+namespace {
+
+struct FindCase {
+    std::u16string text;
+    bool found;
+    std::u16string value;     // what FindQuotedOption stores
+    std::u16string stripped;  // the value after StripQuotes
+};
+
+TEST(FindQuotedOption, TakesTheFirstQuotedValueBehindTheFirstOccurrence) {
+    const FindCase cases[] = {
+        {u"-c \"Main menu\"", true, u"\"Main menu\"", u"Main menu"},
+        {u"-c\"Main menu\"", true, u"\"Main menu\"", u"Main menu"},
+        {u"-c caption \"Main menu\"", true, u"\"Main menu\"", u"Main menu"},
+        {u"-c = \"x\" -q \"y\"", true, u"\"x\"", u"x"},
+        {u"-c Main menu", false, u"", u""},
+        {u"-c \"Main menu", false, u"", u""},
+        {u"-c \"\"", true, u"\"\"", u""},
+        {u"no option here \"x\"", false, u"", u""},
+        {u"-C \"upper case\"", false, u"", u""},
+        // The name inside another option's value: the quotes of two values pair up.
+        {u"-e \"K:\\my-cat\\run.exe\" -b \"img.bmp\"", true, u"\" -b \"", u"-b"},
+        // Only the first occurrence counts, even when a later one has a value.
+        {u"-c -c \"later\"", true, u"\"later\"", u"later"},
+        {u"\"before\" -c", false, u"", u""},
+    };
+    for (const FindCase& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.text));
+        TextField value(u"left from before");
+        EXPECT_EQ(FindQuotedOption(u"-c", c.text, value), c.found);
+        EXPECT_EQ(value, c.value);
+        StripQuotes(value);
+        EXPECT_EQ(value, c.stripped);
+    }
+}
+
+TEST(FindQuotedOption, AValueTooLongForATextFieldIsNotFoundRatherThanCut) {
+    const std::u16string fits(125, u'a');
+    const std::u16string tooLong(126, u'a');
+    TextField value;
+
+    EXPECT_TRUE(FindQuotedOption(u"-e", u"-e \"" + fits + u"\"", value));
+    EXPECT_EQ(value.length(), 127u);
+
+    EXPECT_FALSE(FindQuotedOption(u"-e", u"-e \"" + tooLong + u"\"", value));
+    EXPECT_TRUE(value.empty());
+    const std::u16string line = u"-e \"" + tooLong + u"\"";
+    const QuotedOptionScan scan = ScanQuotedOption(u"-e", line);
+    EXPECT_EQ(scan.status, QuotedOptionStatus::TooLong);
+    EXPECT_EQ(QuotedContent(scan.quoted), tooLong);
+}
+
+TEST(ScanQuotedOption, TellsAMissingNameFromAMissingValue) {
+    EXPECT_EQ(ScanQuotedOption(u"-c", u"nothing").status, QuotedOptionStatus::NoOption);
+    const QuotedOptionScan scan = ScanQuotedOption(u"-c", u"x -c \"open");
+    EXPECT_EQ(scan.status, QuotedOptionStatus::NoQuotedValue);
+    EXPECT_EQ(scan.optionPosition, 2u);
+}
+
+TEST(StripQuotes, KeepsTheTextBetweenTheOuterQuotesWithoutBlanksAtItsEnds) {
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"\"  Tools \"", u"Tools"},
+        {u"\"\tTools\"", u"\tTools"},
+        {u"no quotes", u"no quotes"},
+        {u"one \" quote", u"one \" quote"},
+        {u"\"a\"b\"", u"a\"b"},
+        {u"\"   \"", u""},
+        {u"front \" x \" back", u"x"},
+    };
+    for (const auto& [before, after] : cases) {
+        TextField value(before);
+        StripQuotes(value);
+        EXPECT_EQ(value, after) << ToUtf8(before);
+    }
+}
+
+TEST(SplitProgramArgs, SplitsAtTheFirstBlankBehindTheFirstBackslash) {
+    struct Case {
+        std::u16string program, path, args;
+    };
+    const Case cases[] = {
+        {u"K:\\Tools\\run.exe /fast /x", u"K:\\Tools\\run.exe", u"/fast /x"},
+        {u"K:\\Tools\\run.exe   -v", u"K:\\Tools\\run.exe", u"-v"},
+        {u"run.exe /x", u"run.exe /x", u""},
+        {u"K:\\Tools\\run.exe", u"K:\\Tools\\run.exe", u""},
+        {u"C:\\Program Files\\Tool\\run.exe", u"C:\\Program", u"Files\\Tool\\run.exe"},
+        {u"my tools K:\\run.exe /x", u"my tools K:\\run.exe", u"/x"},
+        {u"K:\\run.exe   ", u"K:\\run.exe", u""},
+    };
+    for (const Case& c : cases) {
+        TextField path(c.program);
+        TextField args(u"stale");
+        SplitProgramArgs(path, args);
+        EXPECT_EQ(path, c.path) << ToUtf8(c.program);
+        EXPECT_EQ(args, c.args) << ToUtf8(c.program);
+    }
+}
+
+TEST(SplitProgramArgs, ASecondSplitKeepsThePathAndEmptiesTheArguments) {
+    TextField path(u"K:\\Tools\\run.exe /fast");
+    TextField args;
+    SplitProgramArgs(path, args);
+    SplitProgramArgs(path, args);
+    EXPECT_EQ(path, u"K:\\Tools\\run.exe");
+    EXPECT_TRUE(args.empty());
+}
+
+TEST(ParseColourText, ReadsThreeNumbersFrom0To255) {
+    struct Case {
+        std::u16string text;
+        std::optional<Rgb> colour;
+    };
+    const Case cases[] = {
+        {u"232:232:232", Rgb{232, 232, 232}},
+        {u"0:128:255", Rgb{0, 128, 255}},
+        {u"+10:20:30", Rgb{10, 20, 30}},
+        {u"0: 128:\t255", Rgb{0, 128, 255}},
+        {u" \u00A05:6:7", Rgb{5, 6, 7}},
+        {u"0 :128:255", std::nullopt},
+        {u"10:20:30:40", Rgb{10, 20, 30}},
+        {u"10:20:30 and more text", Rgb{10, 20, 30}},
+        {u"256:0:0", std::nullopt},
+        {u"-1:0:0", std::nullopt},
+        {u"-0:0:0", Rgb{0, 0, 0}},
+        {u"10:20", std::nullopt},
+        {u"0x10:0:0", std::nullopt},
+        {u"", std::nullopt},
+        {u"+:1:2", std::nullopt},
+        {u"1:2:+ 3", std::nullopt},
+        // Beyond 32 bits: not valid, and never wrapped round into range.
+        {u"4294967296:0:0", std::nullopt},
+        {u"4294967306:0:0", std::nullopt},
+        {u"99999999999999999999999:0:0", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseColourText(c.text), c.colour) << ToUtf8(c.text);
+    }
+}
+
+TEST(ParseResolutionText, ReadsAModeWiderThanHigh) {
+    struct Case {
+        std::u16string text;
+        std::optional<ScreenMode> mode;
+    };
+    const Case cases[] = {
+        {u"1280:1024", ScreenMode{1280, 1024}},
+        {u"800:600", ScreenMode{800, 600}},
+        {u"1280:1024:32", ScreenMode{1280, 1024}},
+        {u"768:1024", std::nullopt},
+        {u"1024:1024", std::nullopt},
+        {u"0:0", std::nullopt},
+        {u"-800:600", std::nullopt},
+        {u"800:-600", std::nullopt},
+        {u"1280x1024", std::nullopt},
+        {u"2147483647:1", ScreenMode{2147483647, 1}},
+        {u"2147483648:1", std::nullopt},
+        {u"4294968576:1024", std::nullopt},  // 2^32 + 1280 must not read as 1280
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseResolutionText(c.text), c.mode) << ToUtf8(c.text);
+    }
+}
+
+}  // namespace
+}  // namespace ql

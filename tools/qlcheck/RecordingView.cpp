@@ -1,0 +1,28 @@
+#include "tools/qlcheck/RecordingView.h"
+
+#include "tools/qlcheck/Utf8.h"
+
+namespace ql {
+
+std::ostream& operator<<(std::ostream& out, const ViewCall& call) {
+    out << call.operation << '(';
+    if (call.entryIndex) out << *call.entryIndex << ", ";
+    return out << '"' << ToUtf8(call.text) << "\")";
+}
+
+void RecordingView::Record(std::string operation, std::u16string_view text, std::optional<std::int32_t> entryIndex) {
+    calls_.push_back(ViewCall{std::move(operation), entryIndex, std::u16string(text)});
+}
+
+void RecordingView::SetCaptionText(std::u16string_view text) { Record("SetCaptionText", text); }
+void RecordingView::SetCloseText(std::u16string_view text) { Record("SetCloseText", text); }
+void RecordingView::ShowCloseImage(std::u16string_view path) { Record("ShowCloseImage", path); }
+void RecordingView::ShowBannerImage(std::u16string_view path) { Record("ShowBannerImage", path); }
+void RecordingView::SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) {
+    Record("SetEntryTitle", title, entryIndex);
+}
+void RecordingView::ReportMissingConfiguration(std::u16string_view configPath) {
+    Record("ReportMissingConfiguration", configPath);
+}
+
+}  // namespace ql
