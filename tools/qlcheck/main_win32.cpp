@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/WideText.h"
 #include "platform/Win32ConfigFile.h"
 #include "tools/qlcheck/Qlcheck.h"
 
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 wchar_t");
-
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::u16string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+    for (int i = 1; i < argc; ++i) args.emplace_back(ql::win32::AsUtf16(argv[i]));
     std::string out;
     const int exitCode = ql::RunQlcheck(args, ql::win32::OpenConfigFile, out);
     FILE* stream = exitCode == ql::kQlcheckUsage ? stderr : stdout;
