@@ -39,7 +39,7 @@ TEST_F(EntryImagesTest, RefreshDecidesEachEntryThenShowsItsPictureAndClearsItsTe
 
     ql::RefreshEntries(entries, files, window);
 
-    const CallLog expected = {
+    const std::vector<std::string> expected = {
         "load a.bmp 200x168", "BM_SETIMAGE 1019 #1", "text 1019 ''",
         "load b.bmp 200x168 mono", "BM_SETIMAGE 1025 #2", "disable 1025", "text 1025 ''",
         // Entry 2: no block in the file, so no program: disabled without a picture.
@@ -50,7 +50,7 @@ TEST_F(EntryImagesTest, RefreshDecidesEachEntryThenShowsItsPictureAndClearsItsTe
         "load  200x168 mono", "disable 1035", "text 1035 ''",
         "load  200x168 mono", "disable 1031", "text 1031 ''",
     };
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(log.calls, expected);
     const int expectedAvailable[ql::kEntryCount] = {1, 0, 0, 1, 0, 0, 0, 0};
     for (int i = 0; i < ql::kEntryCount; ++i) EXPECT_EQ(entries[static_cast<std::size_t>(i)].available, expectedAvailable[i]) << i;
 }
@@ -60,7 +60,7 @@ TEST_F(EntryImagesTest, MissingButtonLoadsNothingAndDisablesNothing) {
     entries[0].available = 0;
     entries[0].imagePath.assign(u"a.bmp");
     ql::LoadEntryImage(0, entries[0], window);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.calls.empty());
 }
 
 TEST_F(EntryImagesTest, CloseAndBannerPicturesTakeTheirControlsSizeAndMessage) {
@@ -69,12 +69,12 @@ TEST_F(EntryImagesTest, CloseAndBannerPicturesTakeTheirControlsSizeAndMessage) {
     ql::LoadBannerImage(u"banner.bmp", window);
     // A picture that does not load leaves the earlier one in place.
     ql::LoadBannerImage(u"broken.bmp", window);
-    const CallLog expected = {
+    const std::vector<std::string> expected = {
         "load close.bmp 68x55",   "BM_SETIMAGE 2 #1",
         "load banner.bmp 1024x78", "STM_SETIMAGE 1036 #2",
         "load broken.bmp 1024x78",
     };
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(log.calls, expected);
 }
 
 }  // namespace

@@ -27,23 +27,22 @@ TEST(MissingConfigurationTest, MessageKeepsItsFirst127Characters) {
 TEST(MissingConfigurationTest, ReactionHidesCloseTellsTheUserNotifiesPausesAndEnds) {
     CallLog log;
     ql::test::FakeLauncherWindow window(log);
-    ql::test::FakeWindowApi windows(log);
-    ql::test::FakeSleeper sleeper(log);
-    windows.companion = 7;
-    windows.editChild = 9;
+    ql::test::FakeWindows windows(log);
+    ql::test::FakeClock clock;
+    ql::test::FakeSleeper sleeper(log, clock);
 
     ql::ReportMissingConfiguration(u"menu.txt", window, windows, sleeper);
 
-    const CallLog expected = {
+    const std::vector<std::string> expected = {
         "hide 2",
         "box ''menu.txt' File Not Found!' 'Configuration File Error'",
-        "find 'Launch'",
-        "find child 'Edit'",
-        "post 9 1526 1 1",
+        "find window Launch",
+        "find child Edit of 7",
+        "post 9 0x5F6 1 1",
         "sleep 2000",
         "end 0",
     };
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(log.calls, expected);
 }
 
 }  // namespace
