@@ -6,6 +6,7 @@
 #include "config/ConfigPath.h"
 #include "config/LineReader.h"
 #include "config/NumberText.h"
+#include "config/OptionIndex.h"
 #include "config/ProgramArgs.h"
 #include "config/QuotedOption.h"
 #include "config/WhiteSpace.h"
@@ -61,6 +62,7 @@ private:
     ReadObserver* observer_;
 
     std::u16string_view line_;  // the trimmed line being examined
+    OptionIndex options_;       // where the options occur on it
     std::uint32_t lineNumber_ = 0;
     bool insideBlock_ = false;
     TextField blockTitle_;
@@ -76,6 +78,7 @@ void ConfigurationLoad::ReadLine(const RawLine& raw) {
     if (kind != LineKind::Examined) return;
 
     line_ = trimmed;
+    options_ = OptionIndex(trimmed);
     lineNumber_ = raw.number;
     ReadTextOption(u"-c", config_.captionText, &LauncherView::SetCaptionText);
     ReadTextOption(u"-q", config_.closeText, &LauncherView::SetCloseText);
@@ -95,9 +98,11 @@ void ConfigurationLoad::Finish(ReadEnd reason, std::uint32_t lastLineNumber) {
 // The field is emptied, then holds the option's value without its quotes when the line
 // carries the option with a quoted value that fits.
 QuotedOptionScan ConfigurationLoad::Take(std::u16string_view option, TextField& field) {
-    const QuotedOptionScan scan = ScanQuotedOption(option, line_);
-    if (StoreQuotedOption(scan, field)) {
-        StripQuotes(field);
+    const QuotedOptionScan scan = ScanQuotedValue(line_, options_.FirstOccurrence(option));
+    field.clear();
+    if (scan.status == QuotedOptionStatus::Found) {
+        // FindQuotedOption and StripQuotes in one copy: the content is what StripQuotes leaves.
+        field.assign(QuotedContent(scan.quoted));
     } else if (scan.status == QuotedOptionStatus::NoQuotedValue) {
         Report(option, scan, OptionOutcome::NoQuotedValue, {});
     } else if (scan.status == QuotedOptionStatus::TooLong) {
@@ -223,7 +228,7 @@ void ConfigurationLoad::Report(std::u16string_view option, const QuotedOptionSca
 // Options the reader does not search on this line are scanned only for the observer.
 void ConfigurationLoad::ReportUnsearched(std::u16string_view option, OptionOutcome outcome) {
     if (!observer_) return;
-    const QuotedOptionScan scan = ScanQuotedOption(option, line_);
+    const QuotedOptionScan scan = ScanQuotedValue(line_, options_.FirstOccurrence(option));
     if (scan.status == QuotedOptionStatus::NoOption) return;
     Report(option, scan, outcome, QuotedContent(scan.quoted));
 }

@@ -1,6 +1,7 @@
 #include "config/LineReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ql {
 
@@ -10,9 +11,17 @@ constexpr std::uint8_t kCr = 0x0D;
 constexpr std::uint8_t kNul = 0x00;
 constexpr std::uint8_t kEndOfFile = 0x1A;
 
-constexpr bool IsOrdinary(std::uint8_t b) noexcept {
-    return b != kLf && b != kCr && b != kNul && b != kEndOfFile;
-}
+// The bytes that need more than a copy: a table look-up per byte keeps the common case fast.
+struct OrdinaryBytes {
+    std::array<bool, 256> ordinary{};
+    constexpr OrdinaryBytes() {
+        for (std::size_t b = 0; b < ordinary.size(); ++b) ordinary[b] = true;
+        ordinary[kLf] = ordinary[kCr] = ordinary[kNul] = ordinary[kEndOfFile] = false;
+    }
+};
+constexpr OrdinaryBytes kOrdinaryBytes;
+
+constexpr bool IsOrdinary(std::uint8_t b) noexcept { return kOrdinaryBytes.ordinary[b]; }
 }  // namespace
 
 LineReader::LineReader(ByteSource& source, std::size_t chunkSize)
@@ -40,8 +49,10 @@ int LineReader::PeekByte() {
 
 void LineReader::AppendRun() {
     // Ordinary bytes need none of the checks of Consume, as long as no NUL is being dropped.
-    const auto begin = chunk_.cbegin() + static_cast<std::ptrdiff_t>(chunkPos_);
-    const auto end = std::find_if_not(begin, chunk_.cbegin() + static_cast<std::ptrdiff_t>(chunkFill_), IsOrdinary);
+    const std::uint8_t* const begin = chunk_.data() + chunkPos_;
+    const std::uint8_t* const limit = chunk_.data() + chunkFill_;
+    const std::uint8_t* end = begin;
+    while (end != limit && IsOrdinary(*end)) ++end;
     const std::size_t count = static_cast<std::size_t>(end - begin);
     const std::size_t old = text_.size();
     text_.resize(old + count);

@@ -8,9 +8,13 @@ constexpr char16_t kBlank = u' ';
 }  // namespace
 
 QuotedOptionScan ScanQuotedOption(std::u16string_view option, std::u16string_view text) noexcept {
+    return ScanQuotedValue(text, text.find(option));
+}
+
+QuotedOptionScan ScanQuotedValue(std::u16string_view text, std::size_t optionPosition) noexcept {
     QuotedOptionScan scan;
-    scan.optionPosition = text.find(option);
-    if (scan.optionPosition == std::u16string_view::npos) return scan;
+    scan.optionPosition = optionPosition;
+    if (optionPosition >= text.size()) return scan;
 
     scan.status = QuotedOptionStatus::NoQuotedValue;
     const std::size_t open = text.find(kQuote, scan.optionPosition);

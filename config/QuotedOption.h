@@ -25,6 +25,9 @@ struct QuotedOptionScan {
 // words) and the first complete quoted value from there on. Changes nothing.
 QuotedOptionScan ScanQuotedOption(std::u16string_view option, std::u16string_view text) noexcept;
 
+// The same for an option name already found at optionPosition (npos: not found).
+QuotedOptionScan ScanQuotedValue(std::u16string_view text, std::size_t optionPosition) noexcept;
+
 // Empties value, then stores the scan's quoted value in it when one was found.
 // A value too long for the field is treated as not found: cutting a path could name a
 // different file or program. Returns true when a value was stored.

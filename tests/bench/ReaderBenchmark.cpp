@@ -1,0 +1,134 @@
+// Throughput of LoadConfiguration against a baseline that only cuts the same bytes into
+// lines, and the reader's peak heap use for files of different sizes.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <malloc.h>
+#include <new>
+#include <string>
+
+#include "MemoryFiles.h"
+#include "config/ConfigurationReader.h"
+#include "config/LineReader.h"
+
+// Heap accounting for the whole program: bytes in use now, and the highest since the last reset.
+namespace {
+std::size_t g_heapInUse = 0;
+std::size_t g_heapPeak = 0;
+
+void ResetHeapPeak() { g_heapPeak = g_heapInUse; }
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block) throw std::bad_alloc();
+    g_heapInUse += malloc_usable_size(block);
+    if (g_heapInUse > g_heapPeak) g_heapPeak = g_heapInUse;
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (!block) return;
+    g_heapInUse -= malloc_usable_size(block);
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+// A menu as an administrator writes it, repeated until the file has the wanted size.
+const std::string& ConfigurationOfSize(std::size_t megabytes) {
+    static std::map<std::size_t, std::string> files;
+    std::string& file = files[megabytes];
+    if (!file.empty()) return file;
+    const std::string globals =
+        "! Workstation menu, maintained by the administrators\r\n"
+        "-c \"Quorrin Workstation\"   -q \"Close\"\r\n"
+        "-k \"32:64:96\"\r\n"
+        "-h \"C:\\Menus\\images\\banner.bmp\"\r\n"
+        "\r\n";
+    std::string blocks;
+    for (int n = 0; n < 8; ++n) {
+        const std::string i = std::to_string(n);
+        blocks += "[Default]\r\n"
+                  "  -t \"Application " + i + "\"\r\n"
+                  "  -m \"D:\\Apps\\App" + i + "\"\r\n"
+                  "  -e \"K:\\bin\\app" + i + ".exe /profile station /log K:\\logs\\app" + i + ".log\"\r\n"
+                  "  -b \"C:\\Menus\\images\\app" + i + ".bmp\"\r\n"
+                  "  -r \"1280:1024\"\r\n"
+                  "[DefaultEnd]\r\n"
+                  "! ------------------------------------------------------------\r\n";
+    }
+    while (file.size() < megabytes * kMegabyte) file += globals + blocks;
+    return file;
+}
+
+class CountingView : public ql::LauncherView {
+public:
+    void SetCaptionText(std::u16string_view) override { ++calls; }
+    void SetCloseText(std::u16string_view) override { ++calls; }
+    void ShowCloseImage(std::u16string_view) override { ++calls; }
+    void ShowBannerImage(std::u16string_view) override { ++calls; }
+    void SetEntryTitle(std::int32_t, std::u16string_view) override { ++calls; }
+    void ReportMissingConfiguration(std::u16string_view) override { ++calls; }
+    std::size_t calls = 0;
+};
+
+void LoadConfigurationThroughput(benchmark::State& state) {
+    const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
+    ql::testing::MemoryPlatform platform;
+    platform.AddFile(u"menu.txt", file);  // one copy, made before any peak is measured
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        CountingView view;
+        ql::LaunchEntries entries;
+        ql::LauncherConfig config;
+        ResetHeapPeak();
+        const std::size_t before = g_heapInUse;
+        ql::LoadConfiguration(u"-f \"menu.txt\"", view, platform, entries, config);
+        peak = std::max(peak, g_heapPeak - before);
+        benchmark::DoNotOptimize(view.calls);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    state.counters["reader_peak_heap_bytes"] = static_cast<double>(peak);
+}
+
+// The same chunked reads from the same kind of source, cutting at LF only and copying each
+// line out: the least any line reader has to do.
+void SplitLinesBaseline(benchmark::State& state) {
+    const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::uint8_t> chunk(ql::LineReader::kChunkSize);
+    std::string line;
+    for (auto _ : state) {
+        ql::testing::MemorySource source(file);
+        std::size_t lines = 0;
+        line.clear();
+        while (const std::size_t got = source.Read(chunk.data(), chunk.size())) {
+            const auto* at = reinterpret_cast<const char*>(chunk.data());
+            const auto* end = at + got;
+            while (const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+                line.append(at, lf);
+                benchmark::DoNotOptimize(line.data());
+                line.clear();
+                ++lines;
+                at = lf + 1;
+            }
+            line.append(at, end);
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+
+}  // namespace
+
+BENCHMARK(LoadConfigurationThroughput)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SplitLinesBaseline)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
