@@ -8,6 +8,11 @@ cmake --preset native
 cmake --build --preset native -j"$(nproc)"
 ctest --preset native
 
+# The configuration reader under libFuzzer with sanitizers, for about a minute.
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$(nproc)"
+ctest --preset fuzz
+
 cmake --preset win32
 cmake --build --preset win32 -j"$(nproc)"
 ctest --preset win32

@@ -1,0 +1,138 @@
+// libFuzzer target: the configuration reader over arbitrary bytes, and the option scanning
+// over arbitrary UTF-16 text. Any crash, sanitizer report or broken invariant is a finding.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "MemoryFiles.h"
+#include "config/ConfigPath.h"
+#include "config/ConfigurationReader.h"
+#include "config/NumberText.h"
+#include "config/ProgramArgs.h"
+#include "config/QuotedOption.h"
+#include "tools/qlcheck/RecordingView.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool Holds(const ql::TextField& field) { return field.length() <= ql::TextField::kMaxLength; }
+
+// Counts what it hears, and checks that what it hears is consistent.
+class CheckingObserver : public ql::ReadObserver {
+public:
+    void OnLine(const ql::LineEvent& line) override {
+        Require(line.raw.number >= lastLine_);
+        lastLine_ = line.raw.number;
+        Require(line.trimmed.size() <= line.raw.text.size());
+    }
+    void OnOption(const ql::OptionEvent& option) override {
+        Require(option.entryIndex >= 0 && option.entryIndex < ql::kEntryCount);
+        Require(option.lineNumber == lastLine_);
+    }
+
+private:
+    std::uint32_t lastLine_ = 0;
+};
+
+struct LoadResult {
+    ql::RecordingView view;
+    ql::LaunchEntries entries;
+    ql::LauncherConfig config;
+};
+
+void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer, LoadResult& result) {
+    // The platform hands out the file in reads of at most maxRead bytes.
+    class Platform : public ql::testing::MemoryPlatform {
+    public:
+        Platform(std::string_view file, std::size_t maxRead) : file_(file), maxRead_(maxRead) {}
+        std::unique_ptr<ql::ByteSource> OpenForReading(std::u16string_view) override {
+            return std::make_unique<ql::testing::MemorySource>(file_, maxRead_);
+        }
+
+    private:
+        std::string_view file_;
+        std::size_t maxRead_;
+    } platform(file, maxRead);
+    ql::LoadConfiguration(u"-f \"menu.txt\"", result.view, platform, result.entries, result.config, observer);
+}
+
+void CheckLoad(const LoadResult& result) {
+    Require(result.config.currentEntry >= 0 && result.config.currentEntry < ql::kEntryCount);
+    Require(result.config.background.has_value());
+    for (const ql::LaunchEntry& entry : result.entries) {
+        Require(entry.displayWidth > entry.displayHeight && entry.displayHeight > 0);
+        Require(Holds(entry.mapDirectory) && Holds(entry.programPath) && Holds(entry.programArgs) &&
+                Holds(entry.imagePath));
+    }
+}
+
+void FuzzReader(const std::uint8_t* data, std::size_t size) {
+    // The first byte chooses how the file arrives: whole, or in small reads.
+    const std::size_t maxRead = data[0] < 128 ? SIZE_MAX : 1 + data[0] % 16;
+    const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    CheckingObserver observer;
+    LoadResult watched;
+    Load(file, maxRead, &observer, watched);
+    CheckLoad(watched);
+
+    // The observer must not change the load, nor must the way the bytes arrive.
+    LoadResult plain;
+    Load(file, SIZE_MAX, nullptr, plain);
+    Require(plain.view.calls() == watched.view.calls());
+    Require(plain.config.currentEntry == watched.config.currentEntry);
+    Require(plain.config.background == watched.config.background);
+    for (int i = 0; i < ql::kEntryCount; ++i) {
+        Require(plain.entries[i].programPath == watched.entries[i].programPath);
+        Require(plain.entries[i].programArgs == watched.entries[i].programArgs);
+        Require(plain.entries[i].displayWidth == watched.entries[i].displayWidth);
+    }
+}
+
+void FuzzScanning(const std::uint8_t* data, std::size_t size) {
+    // Pairs of bytes as UTF-16 units, so every unit (surrogates included) can occur; but no
+    // NUL, which neither a line (cut there) nor the command tail (a C string) can hold.
+    std::u16string text(size / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto unit = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+        text[i] = unit == u'\0' ? u'\x01' : unit;
+    }
+
+    ql::TextField value;
+    if (ql::FindQuotedOption(u"-c", text, value)) {
+        Require(value.length() >= 2 && value.view().front() == u'"' && value.view().back() == u'"');
+    } else {
+        Require(value.empty());
+    }
+    ql::StripQuotes(value);
+    Require(Holds(value));
+
+    ql::TextField path(text);
+    ql::TextField args;
+    ql::SplitProgramArgs(path, args);
+    Require(Holds(path) && Holds(args));
+    ql::SplitProgramArgs(path, args);  // a split path does not split again
+    Require(args.empty());
+
+    if (const auto colour = ql::ParseColourText(text)) (void)colour->red;
+    if (const auto mode = ql::ParseResolutionText(text)) Require(mode->width > mode->height && mode->height > 0);
+
+    ql::TextField configPath;
+    const ql::ConfigPathRule rule = ql::TakeConfigPath(text, configPath);
+    Require(Holds(configPath));
+    Require(configPath.empty() || rule == ql::ConfigPathRule::Quoted || rule == ql::ConfigPathRule::Unquoted);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    FuzzReader(data, size);
+    FuzzScanning(data, size);
+    return 0;
+}
