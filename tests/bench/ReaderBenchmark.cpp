@@ -126,8 +126,23 @@ void SplitLinesBaseline(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
 
+// The line reader alone (bytes to trimmed-ready UTF-16 lines), to show where the time goes.
+void LineReaderOnly(benchmark::State& state) {
+    const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        ql::testing::MemorySource source(file);
+        ql::LineReader reader(source);
+        ql::RawLine line;
+        std::size_t lines = 0;
+        while (reader.Next(line)) ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+
 }  // namespace
 
+BENCHMARK(LineReaderOnly)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadConfigurationThroughput)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SplitLinesBaseline)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 

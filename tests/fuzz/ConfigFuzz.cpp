@@ -10,6 +10,7 @@
 #include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
 #include "config/NumberText.h"
+#include "config/OptionIndex.h"
 #include "config/ProgramArgs.h"
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/RecordingView.h"
@@ -101,6 +102,12 @@ void FuzzScanning(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto unit = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
         text[i] = unit == u'\0' ? u'\x01' : unit;
+    }
+
+    // The one-pass index finds each option where a plain search does.
+    const ql::OptionIndex index(text);
+    for (char16_t name[] = u"-a"; name[1] <= u'z'; ++name[1]) {
+        Require(index.FirstOccurrence(name) == text.find(name));
     }
 
     ql::TextField value;

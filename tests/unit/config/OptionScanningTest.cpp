@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/NumberText.h"
+#include "config/OptionIndex.h"
 #include "config/ProgramArgs.h"
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/Utf8.h"
@@ -67,6 +68,19 @@ TEST(ScanQuotedOption, TellsAMissingNameFromAMissingValue) {
     const QuotedOptionScan scan = ScanQuotedOption(u"-c", u"x -c \"open");
     EXPECT_EQ(scan.status, QuotedOptionStatus::NoQuotedValue);
     EXPECT_EQ(scan.optionPosition, 2u);
+}
+
+TEST(OptionIndex, FindsEachOptionWhereAPlainSearchDoes) {
+    const std::u16string lines[] = {
+        u"", u"-", u"c -", u"--c \"x\" -c", u"-C -c", u"a-b-b-ca", u"-e \"K:\\my-cat\" -c",
+        u"-\u00e9 -z -a", u"x-c-c",
+    };
+    for (const std::u16string& line : lines) {
+        const OptionIndex index(line);
+        for (const std::u16string_view option : {u"-a", u"-b", u"-c", u"-e", u"-z", u"-C", u"--", u"-ca"}) {
+            EXPECT_EQ(index.FirstOccurrence(option), line.find(option)) << ToUtf8(line) << " " << ToUtf8(option);
+        }
+    }
 }
 
 TEST(StripQuotes, KeepsTheTextBetweenTheOuterQuotesWithoutBlanksAtItsEnds) {
