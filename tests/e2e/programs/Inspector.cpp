@@ -1,0 +1,120 @@
+// Reads the desktop's top-level windows from outside and prints them as one JSON object:
+// state, owner, keyboard focus and controls of every visible window and of every window titled
+// like the launcher. With --images it also asks a hook inside the launcher's thread for each
+// control's bitmap and for the system menu (member "inproc" of the launcher window).
+//
+//   Inspector.exe [--images]
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "InspectorProtocol.h"
+#include "Json.h"
+#include "WindowDescription.h"
+
+namespace {
+
+std::string reply;
+
+LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COPYDATA) {
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        if (data->dwData == e2e::kInspectorReplyTag)
+            reply.assign(static_cast<const char*>(data->lpData), data->cbData);
+        return TRUE;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Hooks the launcher's thread, asks, and waits up to timeoutMs for the answer; empty if none.
+std::string QueryInProcess(HWND launcher, const wchar_t* hookPath, DWORD timeoutMs) {
+    HMODULE hookModule = LoadLibraryW(hookPath);
+    if (!hookModule) return std::string();
+    auto install = reinterpret_cast<e2e::InstallInspectorHookFn>(
+        reinterpret_cast<void*>(GetProcAddress(hookModule, e2e::kInstallInspectorHookName)));
+    HHOOK hook = install ? install(GetWindowThreadProcessId(launcher, nullptr)) : nullptr;
+    if (!hook) return std::string();
+
+    WNDCLASSW replyClass{};
+    replyClass.lpfnWndProc = ReplyProc;
+    replyClass.hInstance = GetModuleHandleW(nullptr);
+    replyClass.lpszClassName = L"E2EInspectorReply";
+    RegisterClassW(&replyClass);
+    HWND replyWindow = CreateWindowExW(0, replyClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                       nullptr, replyClass.hInstance, nullptr);
+    PostMessageW(launcher, RegisterWindowMessageW(e2e::kInspectorQueryName),
+                 reinterpret_cast<WPARAM>(replyWindow), 0);
+    DWORD start = GetTickCount();
+    while (reply.empty() && GetTickCount() - start < timeoutMs) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    UnhookWindowsHookEx(hook);
+    DestroyWindow(replyWindow);
+    return reply;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+// The control id of the focused window of the thread, when it is a child of window.
+long long FocusedControlId(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus)
+        return -1;
+    if (GetParent(info.hwndFocus) != window) return -1;
+    return GetDlgCtrlID(info.hwndFocus);
+}
+
+std::wstring HookPath() {
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    wchar_t* slash = std::wcsrchr(path, L'\\');
+    std::wstring result(path, slash ? static_cast<size_t>(slash - path + 1) : 0);
+    return result + L"InspectorHook.dll";
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    bool withImages = argc > 1 && std::wcscmp(argv[1], L"--images") == 0;
+    std::vector<HWND> windows;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    HWND launcher = e2e::FindLauncherWindow();
+
+    e2e::Json json;
+    json.BeginObject();
+    json.Key("foreground").Value(e2e::HandleNumber(GetForegroundWindow()));
+    json.Key("launcher").Value(e2e::HandleNumber(launcher));
+    json.Key("windows").BeginArray();
+    for (HWND window : windows) {
+        std::wstring title = e2e::WindowText(window);
+        if (!IsWindowVisible(window) && title != e2e::kLauncherTitle) continue;
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        json.BeginObject();
+        e2e::DescribeWindowState(json, window);
+        json.Key("pid").Value(static_cast<long long>(processId));
+        json.Key("owner").Value(e2e::HandleNumber(GetWindow(window, GW_OWNER)));
+        json.Key("focusId").Value(FocusedControlId(window));
+        e2e::DescribeControls(json, window);
+        if (withImages && window == launcher) {
+            std::string inProcess = QueryInProcess(launcher, HookPath().c_str(), 10000);
+            json.Key("inproc").Raw(inProcess.empty() ? "null" : inProcess);
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    std::fwrite(json.Text().data(), 1, json.Text().size(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}

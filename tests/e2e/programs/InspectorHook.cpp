@@ -1,0 +1,128 @@
+// Loaded into the launcher's process by the inspector's message hook. Reads what another
+// process cannot (a button's or static's bitmap, the window's own system menu) and sends it
+// back to the inspector as JSON.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "InspectorProtocol.h"
+#include "Json.h"
+
+namespace {
+
+HMODULE thisModule = nullptr;
+
+bool IsColourful(const RGBQUAD& pixel) {
+    int high = std::max({pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue});
+    int low = std::min({pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue});
+    return high - low > 32;
+}
+
+bool IsBlackOrWhite(const RGBQUAD& pixel) {
+    auto extreme = [](BYTE channel) { return channel == 0 || channel == 255; };
+    return extreme(pixel.rgbRed) && pixel.rgbRed == pixel.rgbGreen && pixel.rgbRed == pixel.rgbBlue;
+}
+
+// Size, bit depth, and how many pixels are coloured or not pure black/white.
+void DescribeBitmap(e2e::Json& json, HBITMAP bitmap) {
+    BITMAP info{};
+    if (!GetObjectW(bitmap, sizeof info, &info)) return;
+    json.Key("width").Value(static_cast<long long>(info.bmWidth));
+    json.Key("height").Value(static_cast<long long>(info.bmHeight));
+    json.Key("bits").Value(static_cast<long long>(info.bmBitsPixel));
+
+    BITMAPINFO request{};
+    request.bmiHeader.biSize = sizeof request.bmiHeader;
+    request.bmiHeader.biWidth = info.bmWidth;
+    request.bmiHeader.biHeight = -info.bmHeight;
+    request.bmiHeader.biPlanes = 1;
+    request.bmiHeader.biBitCount = 32;
+    request.bmiHeader.biCompression = BI_RGB;
+    std::vector<RGBQUAD> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
+    HDC screen = GetDC(nullptr);
+    int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &request,
+                         DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != info.bmHeight) return;
+    long long colourful = 0, greyShades = 0;
+    for (const RGBQUAD& pixel : pixels) {
+        if (IsColourful(pixel)) ++colourful;
+        if (!IsBlackOrWhite(pixel)) ++greyShades;
+    }
+    json.Key("pixels").Value(static_cast<long long>(pixels.size()));
+    json.Key("colourful").Value(colourful);
+    json.Key("notBlackOrWhite").Value(greyShades);
+}
+
+void DescribeImages(e2e::Json& json, HWND top) {
+    json.Key("images").BeginArray();
+    for (HWND child = FindWindowExW(top, nullptr, nullptr, nullptr); child;
+         child = FindWindowExW(top, child, nullptr, nullptr)) {
+        wchar_t className[64] = L"";
+        GetClassNameW(child, className, 64);
+        LRESULT image = 0;
+        if (lstrcmpiW(className, L"Button") == 0) image = SendMessageW(child, BM_GETIMAGE, IMAGE_BITMAP, 0);
+        else if (lstrcmpiW(className, L"Static") == 0) image = SendMessageW(child, STM_GETIMAGE, IMAGE_BITMAP, 0);
+        json.BeginObject().Key("id").Value(static_cast<long long>(GetDlgCtrlID(child)));
+        json.Key("hasImage").Value(image != 0);
+        if (image) DescribeBitmap(json, reinterpret_cast<HBITMAP>(image));
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void DescribeSystemMenu(e2e::Json& json, HWND top) {
+    json.Key("systemMenu").BeginArray();
+    HMENU menu = GetSystemMenu(top, FALSE);
+    int count = menu ? GetMenuItemCount(menu) : 0;
+    for (int position = 0; position < count; ++position) {
+        wchar_t text[256] = L"";
+        GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
+        UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+        json.BeginObject();
+        json.Key("id").Value(static_cast<long long>(GetMenuItemID(menu, position)));
+        json.Key("text").Value(text);
+        json.Key("separator").Value((state & MF_SEPARATOR) != 0);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void Answer(HWND top, HWND replyWindow) {
+    e2e::Json json;
+    json.BeginObject();
+    DescribeImages(json, top);
+    DescribeSystemMenu(json, top);
+    json.EndObject();
+    COPYDATASTRUCT data{};
+    data.dwData = e2e::kInspectorReplyTag;
+    data.cbData = static_cast<DWORD>(json.Text().size());
+    data.lpData = const_cast<char*>(json.Text().data());
+    SendMessageTimeoutW(replyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(top),
+                        reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM messagePointer) {
+    static const UINT query = RegisterWindowMessageW(e2e::kInspectorQueryName);
+    if (code == HC_ACTION && removal == PM_REMOVE) {
+        MSG* message = reinterpret_cast<MSG*>(messagePointer);
+        if (message->message == query) {
+            Answer(message->hwnd, reinterpret_cast<HWND>(message->wParam));
+            message->message = WM_NULL;  // the launcher itself never sees the query
+        }
+    }
+    return CallNextHookEx(nullptr, code, removal, messagePointer);
+}
+
+}  // namespace
+
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) thisModule = module;
+    return TRUE;
+}
+
+extern "C" __declspec(dllexport) HHOOK InstallInspectorHook(DWORD threadId) {
+    return SetWindowsHookExW(WH_GETMESSAGE, GetMessageHook, thisModule, threadId);
+}

@@ -1,0 +1,201 @@
+"""A test session: private Xvfb, the Wine virtual desktop, the logging companion, and the
+launcher started and read back from outside."""
+
+import json
+import os
+import shutil
+import subprocess
+
+from . import wine
+from .display import PrivateDisplay
+from .screen import Screenshot
+from .bitmaps import write_bmp, solid
+from .waiting import wait_until
+
+LAUNCHER_TITLE = "Quorrin Launcher"
+START_TIMEOUT = 90  # the first program of a server can take long on a loaded 2-core machine
+
+
+class Environment:
+    """What ctest hands the tests (see tests/e2e/CMakeLists.txt)."""
+
+    def __init__(self):
+        self.exe = os.path.abspath(os.environ["QL_E2E_EXE"])
+        self.programs = os.path.abspath(os.environ["QL_E2E_PROGRAMS"])
+        self.prefix = wine.WinePrefix(os.environ["QL_E2E_PREFIX"], wine.pe_architecture(self.exe))
+        self.artifacts = os.environ.get("QL_E2E_ARTIFACTS", os.path.join(os.path.dirname(self.prefix.directory),
+                                                                         "artifacts"))
+
+    def program(self, name):
+        return os.path.join(self.programs, name)
+
+
+class Session:
+    def __init__(self, name, environment=None, companion=True):
+        self.name = name
+        self.env = environment or Environment()
+        self.prefix = self.env.prefix
+        self.work = self.prefix.drive_c("e2e", name)
+        self.artifacts = os.path.join(self.env.artifacts, name)
+        self.want_companion = companion
+        self.display = None
+        self.companion_log = os.path.join(self.work, "companion.log")
+        self.launcher_process = None
+        self._processes = []
+
+    # -- life cycle ----------------------------------------------------------------------------
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+        os.makedirs(self.work)
+        os.makedirs(self.artifacts, exist_ok=True)
+        self.prefix.kill_server()  # nothing left over from an earlier session of this prefix
+        width, height = wine.DESKTOP_SIZE
+        self.display = PrivateDisplay(width, height, os.path.join(self.artifacts, "xvfb.log")).start()
+        if self.want_companion:
+            self.start_companion()
+
+    def stop(self):
+        self.prefix.kill_server()
+        for process in self._processes:
+            try:
+                process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        if self.display:
+            self.display.stop()
+
+    def start_companion(self, *extra):
+        self.run(self.env.program("Companion.exe"), wine.windows_path(self.companion_log), *extra)
+        wait_until(lambda: any(e["event"] == "ready" for e in self.companion_events()), START_TIMEOUT,
+                   "the companion window")
+
+    # -- programs ------------------------------------------------------------------------------
+
+    def run(self, program, *args, cwd=None):
+        """Starts a Windows program in the prefix on this display; its output goes to artifacts."""
+        log = open(os.path.join(self.artifacts, os.path.basename(program) + ".log"), "ab")
+        process = subprocess.Popen(self.prefix.command(program, *args), env=self.prefix.env(self.display.name),
+                                   cwd=cwd or self.work, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+        self._processes.append(process)
+        return process
+
+    def start_launcher(self, *args, cwd=None):
+        self.launcher_process = self.run(self.env.exe, *args, cwd=cwd)
+        return self.launcher_process
+
+    def wait_launcher_exit(self, timeout=30):
+        """The launcher's exit code once it has ended (bounded)."""
+        return wait_until(lambda: self.launcher_process.poll() is not None and [self.launcher_process.returncode],
+                          timeout, "the launcher to end")[0]
+
+    def launcher_running(self):
+        return self.launcher_process is not None and self.launcher_process.poll() is None
+
+    # -- files ---------------------------------------------------------------------------------
+
+    def windows_path(self, name):
+        return "C:\\e2e\\" + self.name + "\\" + name
+
+    def write_config(self, name, lines):
+        """A configuration file of 8-bit text with CR LF line ends; returns its Windows path."""
+        with open(os.path.join(self.work, name), "wb") as f:
+            f.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
+        return self.windows_path(name)
+
+    def write_bitmap(self, name, width, height, colour):
+        write_bmp(os.path.join(self.work, name), width, height, solid(colour) if isinstance(colour, tuple) else colour)
+        return self.windows_path(name)
+
+    def start_with_config(self, lines, name="menu.txt"):
+        """Starts the launcher with -f and the path right behind it (no blank, no quotes)."""
+        return self.start_launcher("-f" + self.write_config(name, lines))
+
+    # -- reading the desktop -------------------------------------------------------------------
+
+    def inspect(self, images=False):
+        args = ["--images"] if images else []
+        result = subprocess.run(self.prefix.command(self.env.program("Inspector.exe"), *args),
+                                env=self.prefix.env(self.display.name), capture_output=True, timeout=120)
+        return json.loads(result.stdout.decode("utf-8"))
+
+    def launcher(self, images=False):
+        """The launcher's main window as the inspector reads it, or None."""
+        snapshot = self.inspect(images)
+        for window in snapshot["windows"]:
+            if window["hwnd"] == snapshot["launcher"]:
+                window["isForeground"] = snapshot["foreground"] == window["hwnd"]
+                return window
+        return None
+
+    def windows_titled(self, title):
+        return [w for w in self.inspect()["windows"] if w["title"] == title]
+
+    def wait_launcher(self, condition, what, timeout=START_TIMEOUT, images=False):
+        """Polls the launcher window until condition(window) holds; returns the window."""
+        def check():
+            window = self.launcher(images)
+            return window if window and condition(window) else None
+        return wait_until(check, timeout, what, interval=0.2)
+
+    def wait_launcher_up(self, timeout=START_TIMEOUT, images=False):
+        return self.wait_launcher(lambda w: w["visible"] and w["maximised"], "the launcher window maximised",
+                                  timeout, images)
+
+    def companion_events(self):
+        try:
+            with open(self.companion_log, encoding="utf-8") as f:
+                return [json.loads(line) for line in f if line.strip()]
+        except FileNotFoundError:
+            return []
+
+    def notifications(self):
+        return [e for e in self.companion_events() if e["event"] == "notify"]
+
+    def screenshot(self, save_as=None):
+        path = os.path.join(self.artifacts, save_as) if save_as else None
+        return Screenshot.capture(self.display.name, path)
+
+    # -- mouse and keyboard --------------------------------------------------------------------
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display.name), check=True,
+                       capture_output=True, timeout=30)
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
+
+    def double_click(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+
+    def key(self, *keys):
+        """Keys go to the window under the pointer (no window manager): keep it on the desktop."""
+        self.xdotool("key", "--delay", "50", *keys)
+
+
+def centre(rect):
+    left, top, right, bottom = rect
+    return (left + right) // 2, (top + bottom) // 2
+
+
+def control(window, control_id):
+    for c in window["controls"]:
+        if c["id"] == control_id:
+            return c
+    raise KeyError(f"control {control_id} not in {window['title']!r}")
+
+
+def image(window, control_id):
+    """The in-process image description of a control (needs launcher(images=True))."""
+    for entry in (window.get("inproc") or {}).get("images", []):
+        if entry["id"] == control_id:
+            return entry
+    raise KeyError(f"no image record for control {control_id}")
+
