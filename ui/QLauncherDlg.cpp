@@ -14,6 +14,7 @@
 #include "ui/AboutDlg.h"
 #include "ui/ClickFilter.h"
 #include "ui/EntryImages.h"
+#include "ui/EntryTitle.h"
 #include "ui/MissingConfiguration.h"
 
 const MessageMapEntry CQLauncherDlg::messageEntries[] = {
@@ -133,9 +134,7 @@ void CQLauncherDlg::ShowCloseImage(std::u16string_view path) { ql::LoadCloseImag
 void CQLauncherDlg::ShowBannerImage(std::u16string_view path) { ql::LoadBannerImage(path, m_controls); }
 
 void CQLauncherDlg::SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) {
-    const ql::EntryControls controls = ql::EntryControlMap(entryIndex);
-    m_controls.SetControlText(controls.buttonId, title);
-    m_controls.SetControlText(controls.labelId, title);
+    ql::ShowEntryTitle(entryIndex, title, m_controls);
 }
 
 void CQLauncherDlg::ReportMissingConfiguration(std::u16string_view configPath) {

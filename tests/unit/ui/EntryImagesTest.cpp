@@ -2,6 +2,7 @@
 
 #include "UiFakes.h"
 #include "ui/EntryImages.h"
+#include "ui/EntryTitle.h"
 
 namespace {
 
@@ -73,6 +74,18 @@ TEST_F(EntryImagesTest, CloseAndBannerPicturesTakeTheirControlsSizeAndMessage) {
         "load close.bmp 68x55",   "BM_SETIMAGE 2 #1",
         "load banner.bmp 1024x78", "STM_SETIMAGE 1036 #2",
         "load broken.bmp 1024x78",
+    };
+    EXPECT_EQ(log.calls, expected);
+}
+
+TEST_F(EntryImagesTest, TitleGoesToTheButtonThenToTheLabelOfItsEntry) {
+    ql::ShowEntryTitle(2, u"Main", window);
+    ql::ShowEntryTitle(7, u"", window);
+    ql::ShowEntryTitle(8, u"Ninth", window);
+    ql::ShowEntryTitle(-1, u"Minus", window);
+    const std::vector<std::string> expected = {
+        "text 1029 'Main'", "text 1024 'Main'", "text 1031 ''", "text 1038 ''",
+        "text 1019 'Ninth'", "text 1022 'Ninth'", "text 1019 'Minus'", "text 1022 'Minus'",
     };
     EXPECT_EQ(log.calls, expected);
 }

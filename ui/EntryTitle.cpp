@@ -1,0 +1,13 @@
+#include "ui/EntryTitle.h"
+
+#include "config/LaunchEntry.h"
+
+namespace ql {
+
+void ShowEntryTitle(std::int32_t entryIndex, std::u16string_view title, LauncherWindow& window) {
+    const EntryControls controls = EntryControlMap(entryIndex);
+    window.SetControlText(controls.buttonId, title);
+    window.SetControlText(controls.labelId, title);
+}
+
+}  // namespace ql

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "ui/LauncherWindow.h"
+
+namespace ql {
+
+// Puts an entry's title on its button and then on its label (EntryControlMap; an index
+// outside 0..7 names entry 0's pair).
+void ShowEntryTitle(std::int32_t entryIndex, std::u16string_view title, LauncherWindow& window);
+
+}  // namespace ql
