@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/CommandTail.h"
 
 namespace {
@@ -8,6 +10,18 @@ struct TailCase {
     std::u16string_view commandLine;
     std::u16string_view tail;
 };
+
+// Readable test names: the command line, with codes below U+0020 as \xNN.
+void PrintTo(const TailCase& c, std::ostream* out) {
+    if (c.commandLine.empty()) *out << "(empty)";
+    for (const char16_t unit : c.commandLine) {
+        if (unit < 0x20) {
+            *out << "\\x" << std::hex << static_cast<int>(unit) << std::dec;
+        } else {
+            *out << static_cast<char>(unit);
+        }
+    }
+}
 
 class CommandTailTest : public ::testing::TestWithParam<TailCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "UiFakes.h"
 #include "ui/EntryAvailability.h"
 
@@ -20,6 +22,10 @@ struct TestPathCase {
     std::u16string_view programPath;
     std::u16string_view testPath;
 };
+
+void PrintTo(const TestPathCase& c, std::ostream* out) {
+    *out << Narrow(c.mapDirectory) << " + " << Narrow(c.programPath);
+}
 
 class AvailabilityTestPathTest : public ::testing::TestWithParam<TestPathCase> {};
 
