@@ -117,9 +117,14 @@ bool CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
     }
     const MessageMapEntry* entry = FindEntry(message, wParam);
     if (entry == nullptr) return false;
+    // A handler may run a nested loop (About box, a launch) that dispatches to this dialog
+    // again, so the outer message keeps its own default request.
+    const bool outerDefaultRequested = m_defaultRequested;
     m_defaultRequested = false;
     result = entry->call(*this, wParam, lParam);
-    return !m_defaultRequested;
+    const bool handled = !m_defaultRequested;
+    m_defaultRequested = outerDefaultRequested;
+    return handled;
 }
 
 void CDialog::OnDestroyed() {

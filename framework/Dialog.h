@@ -49,6 +49,7 @@ protected:
     // WM_SYSCOMMAND default: the platform's handling (minimise, move, close ...).
     void OnSysCommand(UINT id, LPARAM lParam);
 
+    // The framework's dialog table (IDOK, IDCANCEL); derived tables name it as their base.
     static const MessageMap messageMap;
 
 private:
