@@ -1,6 +1,7 @@
 #pragma once
 // Launch trace lines go to the debug output: a debugger or a debug-output viewer shows them,
-// Wine prints them with WINEDEBUG=+debugstr, and nothing is written to any file.
+// and nothing is written to any file. Wine 8 prints each one on its standard error with
+// WINEDEBUG=warn+seh as: <thread>:warn:seh:OutputDebugStringA "<line, C-escaped>"
 #include <windows.h>
 
 #include "launch/LaunchTrace.h"
