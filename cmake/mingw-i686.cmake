@@ -1,16 +1,4 @@
-# Cross build for 32-bit Windows with mingw-w64 (posix threads), fully static.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross build of the product: 32-bit Windows with mingw-w64 i686.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
 set(QL_MINGW_PREFIX i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${QL_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QL_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${QL_MINGW_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${QL_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

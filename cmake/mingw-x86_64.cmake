@@ -1,17 +1,5 @@
-# Cross build for 64-bit Windows with mingw-w64 (posix threads), fully static: the same program
-# for hosts whose Wine can run only 64-bit programs.
-set(CMAKE_SYSTEM_NAME Windows)
+# The same program for 64-bit Windows: for hosts whose Wine runs only 64-bit programs (a
+# kernel without 32-bit emulation), where the end-to-end tests drive this build.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(QL_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${QL_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QL_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${QL_MINGW_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${QL_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

@@ -5,7 +5,7 @@ set -euo pipefail
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 for pkg in cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-           g++-mingw-w64-i686-posix wine wine32:i386 xvfb xdotool imagemagick x11-utils python3; do
+           g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 wine32:i386 xvfb xdotool imagemagick x11-utils python3; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 [ ${#need[@]} -eq 0 ] && exit 0
