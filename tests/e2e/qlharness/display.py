@@ -26,10 +26,10 @@ class PrivateDisplay:
         for number in range(FIRST_DISPLAY, FIRST_DISPLAY + 100):
             if number in RESERVED or _taken(number):
                 continue
-            log = open(self.log_path, "ab")
-            process = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", f"{self.width}x{self.height}x24", "-nolisten", "tcp",
-                 "-noreset"], stdout=log, stderr=log, start_new_session=True)
+            with open(self.log_path, "ab") as log:
+                process = subprocess.Popen(
+                    ["Xvfb", f":{number}", "-screen", "0", f"{self.width}x{self.height}x24", "-nolisten", "tcp",
+                     "-noreset"], stdout=log, stderr=log, start_new_session=True)
             try:
                 wait_until(lambda: process.poll() is not None or os.path.exists(f"/tmp/.X11-unix/X{number}"),
                            20, f"Xvfb :{number}")

@@ -72,6 +72,12 @@ class Session:
         if self.display:
             self.display.stop()
 
+    def restart_wine(self):
+        """Ends every program of the prefix and starts a fresh companion (between cases)."""
+        self.prefix.kill_server()
+        self.companion_log_reset()
+        self.start_companion()
+
     def start_companion(self, *extra):
         self.run(self.env.program("Companion.exe"), wine.windows_path(self.companion_log), *extra)
         wait_until(lambda: any(e["event"] == "ready" for e in self.companion_events()), START_TIMEOUT,
@@ -81,9 +87,9 @@ class Session:
 
     def run(self, program, *args, cwd=None):
         """Starts a Windows program in the prefix on this display; its output goes to artifacts."""
-        log = open(os.path.join(self.artifacts, os.path.basename(program) + ".log"), "ab")
-        process = subprocess.Popen(self.prefix.command(program, *args), env=self.prefix.env(self.display.name),
-                                   cwd=cwd or self.work, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+        with open(os.path.join(self.artifacts, os.path.basename(program) + ".log"), "ab") as log:
+            process = subprocess.Popen(self.prefix.command(program, *args), env=self.prefix.env(self.display.name),
+                                       cwd=cwd or self.work, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
         self._processes.append(process)
         return process
 
@@ -155,6 +161,10 @@ class Session:
                 return [json.loads(line) for line in f if line.strip()]
         except FileNotFoundError:
             return []
+
+    def companion_log_reset(self):
+        """Forgets what the companion has logged so far (between the cases of one test)."""
+        open(self.companion_log, "w").close()
 
     def notifications(self):
         return [e for e in self.companion_events() if e["event"] == "notify"]

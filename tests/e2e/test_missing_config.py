@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""A configuration file that cannot be opened: the error box, then the launcher ends by itself."""
+
+from qlharness.session import control
+from qlharness.testing import CLOSE, ENTRY_BUTTONS, LauncherTestCase, main
+from qlharness.waiting import wait_until
+
+ERROR_TITLE = "Configuration File Error"
+MESSAGE_TEXT_ID = 0xFFFF  # the text static of a message box
+PAUSE_MS = 2000
+
+
+class MissingConfiguration(LauncherTestCase):
+    def error_box(self):
+        boxes = [w for w in self.session.inspect()["windows"] if w["title"] == ERROR_TITLE and w["visible"]]
+        return boxes[0] if boxes else None
+
+    def test_error_box_then_two_notifications_2000_ms_apart_and_the_end(self):
+        s = self.session
+        missing = s.windows_path("absent.txt")
+        s.start_launcher("-f" + missing)
+        box = wait_until(self.error_box, 90, "the error box")
+        self.assertEqual(f"'{missing}' File Not Found!", control(box, MESSAGE_TEXT_ID)["text"])
+        self.assertEqual(["OK"], [c["text"] for c in box["controls"] if c["class"].lower() == "button"])
+        launcher = s.launcher()
+        self.assertFalse(launcher and launcher["visible"], "the launcher window shows behind the error box")
+        self.assertEqual([], s.notifications(), "notified before the box was closed")
+
+        s.xdotool("mousemove", "10", "1000")
+        s.key("Return")
+        s.wait_launcher_exit(60)  # ends without any further input
+        first, second = wait_until(lambda: len(s.notifications()) >= 2 and s.notifications(), 10,
+                                   "the second notification")[:2]
+        self.assertEqual(2, len(s.notifications()))
+        self.assertGreaterEqual(second["t"] - first["t"], PAUSE_MS - 50)
+        self.assertLess(second["t"] - first["t"], PAUSE_MS + 5000)
+        self.assertFalse(first["launcher"].get("visible"), "the window showed before the pause")
+
+        shown = second["launcher"]
+        if shown["exists"]:  # the window may already be gone when the companion looks
+            self.assertTrue(shown["visible"] and shown["maximised"], shown)
+            self.assertFalse(control(shown, CLOSE)["visible"], "the Close button is shown")
+            for button in ENTRY_BUTTONS:
+                self.assertFalse(control(shown, button)["enabled"], f"entry button {button} is enabled")
+
+    def test_without_f_the_message_names_an_empty_path(self):
+        self.session.start_launcher()
+        box = wait_until(self.error_box, 90, "the error box")
+        self.assertEqual("'' File Not Found!", control(box, MESSAGE_TEXT_ID)["text"])
+
+
+if __name__ == "__main__":
+    main()
