@@ -5,7 +5,8 @@ import subprocess
 
 from .waiting import wait_until
 
-FIRST_DISPLAY = 60
+# Where the search for a free number starts; QL_E2E_FIRST_DISPLAY keeps parallel users apart.
+FIRST_DISPLAY = int(os.environ.get("QL_E2E_FIRST_DISPLAY", "60"))
 RESERVED = {51, 52}
 
 
