@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Shows the launcher with the example menu under Wine, in a virtual desktop: on the current X
+# display when $DISPLAY is set and reachable (until the launcher is closed), otherwise on a
+# private Xvfb. Prints the path of a screenshot taken once the window is up.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=$(scripts/windows-build.sh QLauncher e2e_Inspector e2e_InspectorHook)
+exec python3 scripts/show_launcher.py --build "$build" --menu examples/menu.txt
