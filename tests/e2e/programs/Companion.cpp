@@ -3,16 +3,17 @@
 // with the launcher window's state and controls at that moment, so a test can tell when, how
 // often and in which state of the launcher it was notified.
 //
-//   Companion.exe LOGFILE [--watch TITLE]
+//   Companion.exe LOGFILE [--watch TITLE]...
 //
-// With --watch it also logs the first moment a visible, maximised top-level window titled
-// TITLE exists (event "shown"); the start-up benchmark uses that for both programs it times.
+// With --watch it also logs each moment a visible, maximised top-level window titled TITLE
+// appears (event "shown" with the title); the start-up benchmark times its programs with that.
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "Json.h"
 #include "WindowDescription.h"
@@ -80,8 +81,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (__argc < 2) return 2;
     logFile = _wfopen(__wargv[1], L"ab");
     if (!logFile) return 3;
-    const wchar_t* watchTitle = nullptr;
-    if (__argc >= 4 && std::wcscmp(__wargv[2], L"--watch") == 0) watchTitle = __wargv[3];
+    struct Watch {
+        const wchar_t* title;
+        bool shown;
+    };
+    std::vector<Watch> watches;
+    for (int i = 2; i + 1 < __argc; i += 2) {
+        if (std::wcscmp(__wargv[i], L"--watch") == 0) watches.push_back({__wargv[i + 1], false});
+    }
 
     WNDCLASSW frameClass{};
     frameClass.lpfnWndProc = FrameProc;
@@ -95,14 +102,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (!frame || !edit) return 4;
     LogEvent("ready", nullptr);
 
-    bool shownLogged = false;
     for (;;) {
         // Watching polls every millisecond; otherwise the loop sleeps until a message comes.
-        bool watching = watchTitle && !shownLogged;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, watching ? 1 : INFINITE, QS_ALLINPUT);
-        if (watching && IsShown(watchTitle)) {
-            LogEvent("shown", watchTitle);
-            shownLogged = true;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, watches.empty() ? INFINITE : 1, QS_ALLINPUT);
+        for (Watch& watch : watches) {
+            bool shown = IsShown(watch.title);
+            if (shown && !watch.shown) LogEvent("shown", watch.title);
+            watch.shown = shown;
         }
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

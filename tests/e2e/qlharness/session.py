@@ -19,25 +19,29 @@ START_TIMEOUT = 90  # the first program of a server can take long on a loaded 2-
 class Environment:
     """What ctest hands the tests (see tests/e2e/CMakeLists.txt)."""
 
-    def __init__(self):
-        self.exe = os.path.abspath(os.environ["QL_E2E_EXE"])
-        self.programs = os.path.abspath(os.environ["QL_E2E_PROGRAMS"])
-        self.prefix = wine.WinePrefix(os.environ["QL_E2E_PREFIX"], wine.pe_architecture(self.exe))
-        self.artifacts = os.environ.get("QL_E2E_ARTIFACTS", os.path.join(os.path.dirname(self.prefix.directory),
-                                                                         "artifacts"))
+    def __init__(self, exe=None, programs=None, prefix=None, artifacts=None):
+        """Each value not given comes from QL_E2E_EXE, _PROGRAMS, _PREFIX and _ARTIFACTS."""
+        self.exe = os.path.abspath(exe or os.environ["QL_E2E_EXE"])
+        self.programs = os.path.abspath(programs or os.environ["QL_E2E_PROGRAMS"])
+        prefix = prefix or os.environ["QL_E2E_PREFIX"]
+        self.prefix = wine.WinePrefix(prefix, wine.pe_architecture(self.exe))
+        self.artifacts = artifacts or os.environ.get("QL_E2E_ARTIFACTS",
+                                                     os.path.join(os.path.dirname(self.prefix.directory), "artifacts"))
 
     def program(self, name):
         return os.path.join(self.programs, name)
 
 
 class Session:
-    def __init__(self, name, environment=None, companion=True):
+    def __init__(self, name, environment=None, companion=True, watch=()):
+        """watch: titles whose maximised appearance the companion logs (event "shown")."""
         self.name = name
         self.env = environment or Environment()
         self.prefix = self.env.prefix
         self.work = self.prefix.drive_c("e2e", name)
         self.artifacts = os.path.join(self.env.artifacts, name)
         self.want_companion = companion
+        self.watch = watch
         self.display = None
         self.companion_log = os.path.join(self.work, "companion.log")
         self.launcher_process = None
@@ -78,8 +82,9 @@ class Session:
         self.companion_log_reset()
         self.start_companion()
 
-    def start_companion(self, *extra):
-        self.run(self.env.program("Companion.exe"), wine.windows_path(self.companion_log), *extra)
+    def start_companion(self):
+        watches = [arg for title in self.watch for arg in ("--watch", title)]
+        self.run(self.env.program("Companion.exe"), wine.windows_path(self.companion_log), *watches)
         wait_until(lambda: any(e["event"] == "ready" for e in self.companion_events()), START_TIMEOUT,
                    "the companion window")
 

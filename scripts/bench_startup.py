@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Start-up time of the launcher against the floor dialog, under the same Wine.
+
+    bench_startup.py --build build/win64 [--runs 15]
+
+For each run: from just before the process is started until the window is visible and
+maximised (for the launcher also: until the companion has its notification), measured on the
+host clock by the logging companion. The two programs alternate; one warm-up run of each is
+not counted. Prints every time, the medians and their ratio (goal: at most 1.25).
+"""
+
+import argparse
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+
+from qlharness.session import LAUNCHER_TITLE, Environment, Session  # noqa: E402
+from qlharness.waiting import wait_until  # noqa: E402
+
+FLOOR_TITLE = "Floor Dialog"
+GOAL = 1.25
+
+
+def time_start(session, program, args, cwd, title, needs_notification):
+    """Milliseconds from process start until shown (and notified); the program is then closed."""
+    already = len(session.companion_events())
+    started = time.time() * 1000
+    process = session.run(program, *args, cwd=cwd)
+
+    def done():
+        new = session.companion_events()[already:]
+        shown = [e["t"] for e in new if e["event"] == "shown" and e["title"] == title]
+        notified = [e["t"] for e in new if e["event"] == "notify"]
+        if shown and (notified or not needs_notification):
+            return max(shown[:1] + notified[:1])
+        return None
+    finished = wait_until(done, 120, f"{title} shown")
+    session.key("Escape")
+    wait_until(lambda: process.poll() is not None, 60, f"{title} to end")
+    return finished - started
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--runs", type=int, default=15)
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    programs = os.path.join(build, "tests", "e2e", "programs")
+    environment = Environment(exe=os.path.join(build, "app", "QLauncher.exe"), programs=programs,
+                              prefix=os.path.join(build, "bench-prefix"), artifacts=os.path.join(build, "bench"))
+    if not os.path.isdir(environment.prefix.directory):
+        print(f"Creating the Wine prefix {environment.prefix.directory} (once) ...", file=sys.stderr)
+        environment.prefix.create()
+
+    examples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples")
+    menu = "-f" + "Z:" + os.path.abspath(os.path.join(examples, "menu.txt")).replace("/", "\\")
+    launcher = (environment.exe, [menu], examples, LAUNCHER_TITLE, True)
+    floor = (environment.program("FloorDialog.exe"), [], None, FLOOR_TITLE, False)
+
+    times = {LAUNCHER_TITLE: [], FLOOR_TITLE: []}
+    with Session("bench", environment, watch=(LAUNCHER_TITLE, FLOOR_TITLE)) as session:
+        session.xdotool("mousemove", "1200", "900")  # keys go to the desktop under the pointer
+        for run in range(args.runs + 1):
+            for program, program_args, cwd, title, notified in (launcher, floor):
+                elapsed = time_start(session, program, program_args, cwd, title, notified)
+                if run > 0:  # the first run of each warms the caches
+                    times[title].append(elapsed)
+
+    for title, values in times.items():
+        print(f"{title:18} ms: " + " ".join(f"{v:.0f}" for v in values))
+    launcher_median = statistics.median(times[LAUNCHER_TITLE])
+    floor_median = statistics.median(times[FLOOR_TITLE])
+    ratio = launcher_median / floor_median
+    print(f"median launcher {launcher_median:.0f} ms, floor {floor_median:.0f} ms, ratio {ratio:.2f} "
+          f"(goal <= {GOAL}): {'met' if ratio <= GOAL else 'NOT met'}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
