@@ -78,7 +78,7 @@ void ConfigurationLoad::ReadLine(const RawLine& raw) {
     if (kind != LineKind::Examined) return;
 
     line_ = trimmed;
-    options_ = OptionIndex(trimmed);
+    options_.Index(trimmed);
     lineNumber_ = raw.number;
     ReadTextOption(u"-c", config_.captionText, &LauncherView::SetCaptionText);
     ReadTextOption(u"-q", config_.closeText, &LauncherView::SetCloseText);
@@ -98,8 +98,10 @@ void ConfigurationLoad::Finish(ReadEnd reason, std::uint32_t lastLineNumber) {
 // The field is emptied, then holds the option's value without its quotes when the line
 // carries the option with a quoted value that fits.
 QuotedOptionScan ConfigurationLoad::Take(std::u16string_view option, TextField& field) {
-    const QuotedOptionScan scan = ScanQuotedValue(line_, options_.FirstOccurrence(option));
+    const std::size_t position = options_.FirstOccurrence(option);
     field.clear();
+    if (position == std::u16string_view::npos) return QuotedOptionScan{};  // most options, most lines
+    const QuotedOptionScan scan = ScanQuotedValue(line_, position);
     if (scan.status == QuotedOptionStatus::Found) {
         // FindQuotedOption and StripQuotes in one copy: the content is what StripQuotes leaves.
         field.assign(QuotedContent(scan.quoted));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace ql {
 
@@ -22,6 +23,16 @@ struct OrdinaryBytes {
 constexpr OrdinaryBytes kOrdinaryBytes;
 
 constexpr bool IsOrdinary(std::uint8_t b) noexcept { return kOrdinaryBytes.ordinary[b]; }
+
+// Eight bytes at a time: true when any of them is LF, CR, NUL or 0x1A. A byte equal to b
+// turns into a zero byte under XOR with b repeated, and a zero byte is found with the
+// classic borrow trick.
+constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+constexpr bool HasZeroByte(std::uint64_t v) noexcept { return ((v - kEachByte) & ~v & (kEachByte << 7)) != 0; }
+constexpr bool HasSpecialByte(std::uint64_t v) noexcept {
+    return HasZeroByte(v) || HasZeroByte(v ^ (kEachByte * kLf)) || HasZeroByte(v ^ (kEachByte * kCr)) ||
+           HasZeroByte(v ^ (kEachByte * kEndOfFile));
+}
 }  // namespace
 
 LineReader::LineReader(ByteSource& source, std::size_t chunkSize)
@@ -52,6 +63,10 @@ void LineReader::AppendRun() {
     const std::uint8_t* const begin = chunk_.data() + chunkPos_;
     const std::uint8_t* const limit = chunk_.data() + chunkFill_;
     const std::uint8_t* end = begin;
+    for (std::uint64_t eight; limit - end >= 8; end += 8) {
+        std::memcpy(&eight, end, sizeof eight);
+        if (HasSpecialByte(eight)) break;
+    }
     while (end != limit && IsOrdinary(*end)) ++end;
     const std::size_t count = static_cast<std::size_t>(end - begin);
     const std::size_t old = text_.size();

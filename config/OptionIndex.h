@@ -11,12 +11,21 @@ namespace ql {
 class OptionIndex {
 public:
     OptionIndex() noexcept { first_.fill(std::u16string_view::npos); }
-    explicit OptionIndex(std::u16string_view line) noexcept;
+    explicit OptionIndex(std::u16string_view line) noexcept { Index(line); }
+
+    // Forgets the previous line and indexes this one.
+    void Index(std::u16string_view line) noexcept;
 
     // The same position as line.find(option), npos when the name does not occur.
-    std::size_t FirstOccurrence(std::u16string_view option) const noexcept;
+    std::size_t FirstOccurrence(std::u16string_view option) const noexcept {
+        if (option.size() == 2 && option[0] == kDash && IsLetter(option[1])) return first_[option[1] - u'a'];
+        return line_.find(option);
+    }
 
 private:
+    static constexpr char16_t kDash = u'-';
+    static constexpr bool IsLetter(char16_t c) noexcept { return c >= u'a' && c <= u'z'; }
+
     std::u16string_view line_;
     std::array<std::size_t, 26> first_;  // "-a" .. "-z"
 };
