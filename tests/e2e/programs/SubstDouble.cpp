@@ -8,9 +8,7 @@
 // QL_SUBST_LOG: its command line exactly, its current directory, the action and its exit code.
 //
 // A Wine drive letter is the symbolic link $WINEPREFIX/dosdevices/<letter>:, so the double
-// starts /bin/sh to make or remove it. Wine processes read that folder at most once a second;
-// after a mapping the double therefore ends only when the next second has begun, so the
-// program that waits for it sees the new drive at once, as it would on Windows.
+// starts /bin/sh to make or remove it; paths on the drive work from then on in every process.
 
 #include <windows.h>
 
@@ -58,12 +56,24 @@ std::wstring Widen(const std::string& text) {
     return result;
 }
 
+bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
 // Runs a fixed shell script with the two paths in its environment (no quoting to get wrong);
-// the script's exit code, or kFailed when /bin/sh cannot be started.
-int RunShell(const wchar_t* script, const std::wstring& link, const std::wstring& target) {
+// the script's exit code, or kFailed when it could not be run. Wine gives a Windows program
+// no handle of a Unix program it starts, so the script reports its status in a file that
+// appears whole (written aside, then renamed), and the double polls for it.
+int RunShell(const std::wstring& script, const std::wstring& link, const std::wstring& target) {
+    constexpr DWORD kLongestShellMs = 10000;
+    wchar_t folder[MAX_PATH] = L"";
+    wchar_t resultPath[MAX_PATH] = L"";
+    if (!GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"sub", 0, resultPath)) return kFailed;
+    DeleteFileW(resultPath);
     SetEnvironmentVariableW(L"QL_SUBST_LINK", link.c_str());
     SetEnvironmentVariableW(L"QL_SUBST_TARGET", target.c_str());
-    std::wstring commandLine = std::wstring(L"sh -c \"") + script + L"\"";
+    SetEnvironmentVariableW(L"QL_SUBST_RESULT", Widen(UnixPath(resultPath)).c_str());
+    std::wstring commandLine = L"sh -c \"" + script +
+                               L"; echo $? > \\\"$QL_SUBST_RESULT.part\\\" && "
+                               L"mv \\\"$QL_SUBST_RESULT.part\\\" \\\"$QL_SUBST_RESULT\\\"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -71,18 +81,15 @@ int RunShell(const wchar_t* script, const std::wstring& link, const std::wstring
                         &startup, &process)) {
         return kFailed;
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD exitCode = kFailed;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    return static_cast<int>(exitCode);
-}
-
-void WaitForNextSecond() {
-    SYSTEMTIME now;
-    GetSystemTime(&now);
-    Sleep(1000 - now.wMilliseconds + 20);
+    for (const DWORD start = GetTickCount(); !FileExists(resultPath) && GetTickCount() - start < kLongestShellMs;)
+        Sleep(2);
+    int exitCode = kFailed;
+    if (FILE* result = _wfopen(resultPath, L"r")) {
+        if (std::fscanf(result, "%d", &exitCode) != 1) exitCode = kFailed;
+        std::fclose(result);
+    }
+    DeleteFileW(resultPath);
+    return exitCode;
 }
 
 bool IsDriveName(const std::wstring& text) {
@@ -116,10 +123,9 @@ Outcome Substitute() {
         return {"map: path not found", kFailed, full};
     const std::wstring unixTarget = Widen(UnixPath(full));
     const int result = RunShell(
-        L"[ -e \\\"$QL_SUBST_LINK\\\" ] || [ -L \\\"$QL_SUBST_LINK\\\" ] || "
+        L"! [ -e \\\"$QL_SUBST_LINK\\\" ] && ! [ -L \\\"$QL_SUBST_LINK\\\" ] && "
         L"ln -s \\\"$QL_SUBST_TARGET\\\" \\\"$QL_SUBST_LINK\\\"",
         link, unixTarget);
-    if (result == kSucceeded) WaitForNextSecond();
     return {result == kSucceeded ? "map" : "map: drive already mapped", result, full};
 }
 
