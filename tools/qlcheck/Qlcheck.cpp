@@ -1,20 +1,29 @@
 #include "tools/qlcheck/Qlcheck.h"
 
+#include <memory>
 #include <optional>
 
 #include "config/ConfigurationReader.h"
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
-#include "tools/qlcheck/RecordingView.h"
+#include "tools/qlcheck/Utf8.h"
+#include "tools/qlcheck/report/CheckResult.h"
+#include "tools/qlcheck/report/TextReport.h"
+#include "tools/qlcheck/warnings/ReadChecker.h"
 
 namespace ql {
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qlcheck --json --command-tail TEXT\n"
-    "Reads the configuration that the launcher would read with the command tail TEXT\n"
-    "and prints what it found as one JSON object.\n";
+    "usage: qlcheck [--json] FILE\n"
+    "       qlcheck [--json] -f FILE\n"
+    "       qlcheck [--json] --command-tail TEXT\n"
+    "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
+    "TEXT as the launcher's whole command tail. Prints the window settings, the eight entries\n"
+    "with their availability, and a warning for everything the launcher would ignore or read\n"
+    "in an unexpected way. --json prints one JSON object instead.\n"
+    "Exit status: 0 no warnings, 1 warnings, 2 the file cannot be opened (or bad arguments).\n";
 
 struct Options {
     bool json = false;
@@ -23,40 +32,77 @@ struct Options {
 
 std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
     Options options;
+    const auto takeFile = [&](const std::u16string& file) {
+        // The launcher's command tail cannot quote a path that holds a double quote.
+        if (options.commandTail || file.find(u'"') != std::u16string::npos) return false;
+        options.commandTail = u"-f \"" + file + u"\"";
+        return true;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool hasNext = i + 1 < args.size();
         if (args[i] == u"--json") {
             options.json = true;
-        } else if (args[i] == u"--command-tail" && i + 1 < args.size() && !options.commandTail) {
+        } else if (args[i] == u"--command-tail" && hasNext && !options.commandTail) {
             options.commandTail = args[++i];
-        } else {
+        } else if (args[i] == u"-f" && hasNext) {
+            if (!takeFile(args[++i])) return std::nullopt;
+        } else if (args[i].empty() || args[i][0] == u'-' || !takeFile(args[i])) {
             return std::nullopt;
         }
     }
-    if (!options.json || !options.commandTail) return std::nullopt;
+    if (!options.commandTail) return std::nullopt;
     return options;
+}
+
+std::unique_ptr<CheckResult> Check(std::u16string commandTail, QlcheckSystem& system) {
+    auto result = std::make_unique<CheckResult>();
+    result->commandTail = std::move(commandTail);
+    CheckPlatform platform(system.open);
+    ReadChecker checker(result->warnings, result->facts);
+    LoadConfiguration(result->commandTail, result->view, platform, result->entries, result->config, &checker);
+    result->opened = platform.opened();
+    if (!result->opened) return result;
+
+    CheckWindowImages(result->facts, system.files, result->warnings);
+    result->checks = CheckEntries(result->entries, result->facts, system.files, system.probe, result->warnings);
+    if (system.probe) {
+        result->probed = true;
+        result->driveK = system.probe->DriveKTarget();
+    }
+    result->warnings.SortByLine();
+    return result;
+}
+
+std::string WriteJson(const CheckResult& result) {
+    JsonWriter json;
+    json.BeginObject();
+    WriteLoadReport(json, result.opened, result.config, result.entries, result.view);
+    json.Key("warnings").BeginArray();
+    const auto warning = [&](std::uint32_t line, const char* code, const std::string& message) {
+        json.BeginObject().Key("line").Number(line).Key("code").AsciiString(code);
+        json.Key("message").String(FromUtf8(message)).EndObject();
+    };
+    for (const Warning& w : result.warnings.kept()) warning(w.line, w.code, w.message);
+    if (result.warnings.dropped() != 0) {
+        warning(0, "more-warnings", std::to_string(result.warnings.dropped()) + " more warnings are not listed");
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.text() + "\n";
 }
 
 }  // namespace
 
-int RunQlcheck(const std::vector<std::u16string>& args, const FileOpener& open, std::string& out) {
+int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
     const std::optional<Options> options = ParseArguments(args);
     if (!options) {
-        out = kUsage;
+        error = kUsage;
         return kQlcheckUsage;
     }
-
-    CheckPlatform platform(open);
-    RecordingView view;
-    LaunchEntries entries;
-    LauncherConfig config;
-    LoadConfiguration(*options->commandTail, view, platform, entries, config);
-
-    JsonWriter json;
-    json.BeginObject();
-    WriteLoadReport(json, platform.opened(), config, entries, view);
-    json.EndObject();
-    out = json.text() + "\n";
-    return platform.opened() ? kQlcheckOpened : kQlcheckNotOpened;
+    const std::unique_ptr<CheckResult> result = Check(*options->commandTail, system);
+    out = options->json ? WriteJson(*result) : WriteTextReport(*result, system.colour);
+    if (!result->opened) return kQlcheckNotOpened;
+    return result->warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
 }
 
 }  // namespace ql

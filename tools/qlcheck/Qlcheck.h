@@ -4,18 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "tools/qlcheck/CheckFileSystem.h"
 #include "tools/qlcheck/CheckPlatform.h"
+#include "tools/qlcheck/SystemProbe.h"
 
 namespace ql {
 
 enum QlcheckExit {
-    kQlcheckOpened = 0,     // the configuration was read
-    kQlcheckNotOpened = 1,  // the configuration file could not be opened
-    kQlcheckUsage = 2,      // the arguments were not understood
+    kQlcheckClean = 0,      // the file was read and nothing needs a look
+    kQlcheckWarnings = 1,   // the file was read, with warnings
+    kQlcheckNotOpened = 2,  // the configuration file could not be opened
+    kQlcheckUsage = 2,      // the arguments were not understood: nothing was checked either
 };
 
-// args without the program's name, such as {u"--json", u"--command-tail", u"-f \"menu.txt\""}.
-// Writes the report (or the usage text) to out and returns a QlcheckExit value.
-int RunQlcheck(const std::vector<std::u16string>& args, const FileOpener& open, std::string& out);
+// What qlcheck reaches outside itself.
+struct QlcheckSystem {
+    FileOpener open;              // opens the menu file as the launcher does
+    CheckFileSystem& files;       // looks at the paths the menu names
+    SystemProbe* probe = nullptr; // display and drive questions; none outside Windows
+    bool colour = false;          // the report goes to a terminal that shows ANSI colours
+};
+
+// args without the program's name, such as {u"menu.txt"} or {u"--json", u"--command-tail",
+// u"-f \"menu.txt\""}. Writes the report to out, or the usage text to error; returns a
+// QlcheckExit.
+int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error);
 
 }  // namespace ql

@@ -1,4 +1,6 @@
 // qlcheck.exe: arguments arrive as UTF-16; the report goes out as UTF-8 bytes, unchanged.
+#include <windows.h>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -8,14 +10,37 @@
 #include "platform/WideText.h"
 #include "platform/Win32ConfigFile.h"
 #include "tools/qlcheck/Qlcheck.h"
+#include "tools/qlcheck/system/Win32CheckFileSystem.h"
+#include "tools/qlcheck/system/Win32SystemProbe.h"
+
+namespace {
+
+// Colours only for a console that understands ANSI sequences; it is then told to show UTF-8.
+bool PrepareConsole() {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode)) return false;
+    SetConsoleOutputCP(CP_UTF8);
+    return SetConsoleMode(out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != FALSE;
+}
+
+void Write(const std::string& text, FILE* stream) {
+    _setmode(_fileno(stream), _O_BINARY);  // no CR in front of each LF
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+}  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::u16string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(ql::win32::AsUtf16(argv[i]));
+    ql::win32::Win32CheckFileSystem files;
+    ql::win32::Win32SystemProbe probe;
+    ql::QlcheckSystem system{ql::win32::OpenConfigFile, files, &probe, PrepareConsole()};
     std::string out;
-    const int exitCode = ql::RunQlcheck(args, ql::win32::OpenConfigFile, out);
-    FILE* stream = exitCode == ql::kQlcheckUsage ? stderr : stdout;
-    _setmode(_fileno(stream), _O_BINARY);  // no CR in front of each LF
-    std::fwrite(out.data(), 1, out.size(), stream);
+    std::string error;
+    const int exitCode = ql::RunQlcheck(args, system, out, error);
+    Write(out, stdout);
+    Write(error, stderr);
     return exitCode;
 }

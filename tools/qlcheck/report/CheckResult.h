@@ -1,0 +1,28 @@
+#pragma once
+// Everything one run of qlcheck found, for the report writers.
+
+#include <optional>
+#include <string>
+
+#include "config/LaunchEntry.h"
+#include "tools/qlcheck/RecordingView.h"
+#include "tools/qlcheck/report/EntryChecks.h"
+#include "tools/qlcheck/warnings/ReadFacts.h"
+#include "tools/qlcheck/warnings/WarningList.h"
+
+namespace ql {
+
+struct CheckResult {
+    std::u16string commandTail;
+    bool opened = false;
+    LaunchEntries entries;
+    LauncherConfig config;
+    RecordingView view;
+    ReadFacts facts;
+    EntryChecks checks;
+    WarningList warnings;
+    bool probed = false;                   // the system was asked (qlcheck.exe on Windows)
+    std::optional<std::u16string> driveK;  // what K: stands for now, when probed
+};
+
+}  // namespace ql

@@ -1,0 +1,182 @@
+#include "tools/qlcheck/report/TextReport.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "tools/qlcheck/Wording.h"
+
+namespace ql {
+
+namespace {
+
+enum class Tone { Plain, Heading, Good, Bad, Warn };
+
+// Control characters (C0, DEL and C1) become '?': a menu file must not steer the terminal.
+std::string Printable(std::string text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c1) ++i;
+        out.push_back(byte < 0x20 || byte == 0x7F || c1 ? '?' : text[i]);
+    }
+    return out;
+}
+
+// Characters as a terminal counts them: UTF-8 continuation bytes take no column.
+std::size_t Columns(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+class Writer {
+public:
+    explicit Writer(bool colour) : colour_(colour) {}
+
+    void Text(const std::string& text, Tone tone = Tone::Plain) {
+        static constexpr std::array<const char*, 5> kStart = {"", "\x1b[1m", "\x1b[32m", "\x1b[31m", "\x1b[33m"};
+        if (!colour_ || tone == Tone::Plain) {
+            out_ += text;
+            return;
+        }
+        out_ += kStart[static_cast<std::size_t>(tone)] + text + "\x1b[0m";
+    }
+    void Line(const std::string& text = {}, Tone tone = Tone::Plain) {
+        Text(text, tone);
+        out_ += '\n';
+    }
+    std::string& out() { return out_; }
+
+private:
+    bool colour_;
+    std::string out_;
+};
+
+std::string Source(const TakenValue& value) { return " (" + LineName(value.line) + ")"; }
+
+void WriteSetting(Writer& w, const char* name, const TakenValue& value, const char* otherwise) {
+    w.Text("  " + std::string(name));
+    w.Line(value.taken() ? Printable(Quote(value.value)) + Source(value) : std::string(otherwise));
+}
+
+void WriteWindow(Writer& w, const CheckResult& r) {
+    w.Line("Window", Tone::Heading);
+    w.Text("  Background   ");
+    if (r.config.background) {
+        const Rgb& c = *r.config.background;
+        const std::string rgb = std::to_string(c.red) + ":" + std::to_string(c.green) + ":" + std::to_string(c.blue);
+        w.Line(r.facts.background.taken() ? rgb + Source(r.facts.background) : rgb + " (the default: no valid -k)");
+    }
+    WriteSetting(w, "Caption      ", r.facts.caption, "(empty)");
+    WriteSetting(w, "Close text   ", r.facts.closeText, "(the window's own text)");
+    WriteSetting(w, "Close image  ", r.facts.closeImage, "(none)");
+    WriteSetting(w, "Banner       ", r.facts.bannerImage, "(the built-in banner)");
+}
+
+std::string AvailabilityText(const EntryCheck& check) {
+    switch (check.availability) {
+        case Availability::Available: return "yes";
+        case Availability::NoProgram: return "no: no program (-e)";
+        case Availability::ProgramMissing: return "no: program missing";
+        case Availability::PrerequisiteMissing: return "no: " + ToUtf8(check.prerequisite) + " missing";
+        case Availability::NotCheckable: return "not checked: a Windows path";
+    }
+    return {};
+}
+
+Tone AvailabilityTone(Availability availability) {
+    switch (availability) {
+        case Availability::Available: return Tone::Good;
+        case Availability::NotCheckable: return Tone::Warn;
+        default: return Tone::Bad;
+    }
+}
+
+void WriteEntries(Writer& w, const CheckResult& r) {
+    using Row = std::vector<std::string>;
+    std::vector<Row> rows = {{"#", "Title", "Program", "Arguments", "K: directory", "Mode", "Image", "Tested path",
+                              "Available"}};
+    for (int i = 0; i < kEntryCount; ++i) {
+        const LaunchEntry& e = r.entries[static_cast<std::size_t>(i)];
+        const EntryFacts& f = r.facts.entries[static_cast<std::size_t>(i)];
+        const EntryCheck& check = r.checks[static_cast<std::size_t>(i)];
+        std::string mode = std::to_string(e.displayWidth) + "x" + std::to_string(e.displayHeight);
+        if (check.modeTest && !check.modeTest->accepted) mode += " (refused)";
+        rows.push_back({std::to_string(i + 1), f.title.taken() ? Printable(Quote(f.title.value)) : "-",
+                        Printable(ToUtf8(e.programPath.view())), Printable(ToUtf8(e.programArgs.view())),
+                        Printable(ToUtf8(e.mapDirectory.view())), mode, Printable(ToUtf8(e.imagePath.view())),
+                        Printable(ToUtf8(check.testPath)), Printable(AvailabilityText(check))});
+    }
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const Row& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Columns(row[c]));
+    }
+
+    w.Line("Entries", Tone::Heading);
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const Row& row = rows[n];
+        w.Text(" ");
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const bool last = c + 1 == row.size();
+            const std::string cell = last ? row[c] : row[c] + std::string(widths[c] - Columns(row[c]), ' ');
+            const Tone tone = n == 0 ? Tone::Heading
+                              : last ? AvailabilityTone(r.checks[n - 1].availability)
+                                     : Tone::Plain;
+            w.Text(" ");
+            w.Text(cell, tone);
+        }
+        w.Line();
+    }
+}
+
+void WriteWarnings(Writer& w, const WarningList& warnings) {
+    if (warnings.empty()) {
+        w.Line("No warnings.", Tone::Good);
+        return;
+    }
+    const std::size_t total = warnings.kept().size() + warnings.dropped();
+    w.Line("Warnings (" + std::to_string(total) + ")", Tone::Heading);
+    for (const Warning& warning : warnings.kept()) {
+        w.Text("  ");
+        w.Text(warning.line == 0 ? std::string("file") : LineName(warning.line), Tone::Warn);
+        w.Line(": " + Printable(warning.message) + " [" + warning.code + "]");
+    }
+    if (warnings.dropped() != 0) {
+        w.Line("  ... and " + std::to_string(warnings.dropped()) + " more warnings, not shown", Tone::Warn);
+    }
+}
+
+}  // namespace
+
+std::string WriteTextReport(const CheckResult& r, bool colour) {
+    Writer w(colour);
+    w.Text("Menu file ", Tone::Heading);
+    w.Line(Printable(Quote(r.config.configPath.view())) + ", read with the command tail: " +
+           Printable(ToUtf8(r.commandTail)));
+    if (!r.opened) {
+        if (r.facts.pathRule == ConfigPathRule::NoOption) w.Line("The command tail holds no -f.", Tone::Bad);
+        if (r.facts.pathRule == ConfigPathRule::TooLong) {
+            w.Line("The path after -f is longer than 127 characters; the launcher ignores it.", Tone::Bad);
+        }
+        w.Line("The launcher cannot open this file: it would show \"File Not Found!\" and end.", Tone::Bad);
+        return w.out();
+    }
+    w.Line();
+    WriteWindow(w, r);
+    w.Line();
+    WriteEntries(w, r);
+    if (r.probed) {
+        w.Line();
+        w.Line(r.driveK ? "Drive K: stands for " + Printable(Quote(*r.driveK)) +
+                              " now; each launch maps it anew."
+                        : std::string("Drive K: is not mapped now."));
+    }
+    w.Line();
+    WriteWarnings(w, r.warnings);
+    return w.out();
+}
+
+}  // namespace ql

@@ -1,0 +1,16 @@
+#pragma once
+// The display and drive questions of qlcheck.exe, asked of Windows.
+
+#include "tools/qlcheck/SystemProbe.h"
+
+namespace ql::win32 {
+
+class Win32SystemProbe final : public SystemProbe {
+public:
+    // ChangeDisplaySettingsExW with CDS_TEST on the first attached display: nothing changes.
+    std::optional<ModeTest> TestScreenMode(std::int32_t width, std::int32_t height) override;
+    // QueryDosDeviceW for K:.
+    std::optional<std::u16string> DriveKTarget() override;
+};
+
+}  // namespace ql::win32

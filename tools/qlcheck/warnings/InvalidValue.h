@@ -1,0 +1,15 @@
+#pragma once
+// Why the reader turned down a colour (-k) or screen mode (-r) value, in words.
+
+#include <string>
+#include <string_view>
+
+namespace ql {
+
+// For a text that ParseColourText rejects: such as "256 is out of range (0 to 255)".
+std::string WhyColourIsInvalid(std::u16string_view text);
+
+// For a text that ParseResolutionText rejects: such as "square (1024:1024)".
+std::string WhyModeIsInvalid(std::u16string_view text);
+
+}  // namespace ql

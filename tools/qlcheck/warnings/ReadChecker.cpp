@@ -1,0 +1,364 @@
+#include "tools/qlcheck/warnings/ReadChecker.h"
+
+#include <string>
+
+#include "config/WhiteSpace.h"
+#include "tools/qlcheck/Wording.h"
+#include "tools/qlcheck/warnings/InvalidValue.h"
+
+namespace ql {
+
+namespace {
+
+constexpr std::u16string_view kBlockStart = u"[Default]";
+constexpr std::u16string_view kBlockEnd = u"[DefaultEnd]";
+constexpr std::u16string_view kUtf8ByteOrderMark = u"\u00EF\u00BB\u00BF";
+constexpr std::u16string_view kKnownLetters = u"cqxkrhmebt";
+constexpr std::int32_t kLastEntry = kEntryCount - 1;
+
+constexpr bool IsAsciiAlphanumeric(char16_t c) noexcept {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// What an option's value is for, in the words of a warning.
+const char* OptionSubject(std::u16string_view option) {
+    switch (option.size() == 2 ? option[1] : u'?') {
+        case u'c': return "the caption";
+        case u'q': return "the Close text";
+        case u'x': return "the Close image";
+        case u'k': return "the background colour";
+        case u'r': return "the screen mode";
+        case u'h': return "the banner image";
+        case u'm': return "the K: directory";
+        case u'e': return "the program";
+        case u'b': return "the button image";
+        case u't': return "the title";
+        default: return "the value";
+    }
+}
+
+// The line trimmed of a byte-order mark and all white space, with ASCII letters in lower case.
+std::u16string MarkerShape(std::u16string_view line) {
+    if (line.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) line.remove_prefix(kUtf8ByteOrderMark.size());
+    std::u16string shape;
+    for (const char16_t c : line) {
+        if (IsWhiteSpace(c)) continue;
+        shape.push_back(c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c);
+    }
+    return shape;
+}
+
+}  // namespace
+
+void ReadChecker::OnConfigPath(ConfigPathRule rule, std::u16string_view) { facts_.pathRule = rule; }
+
+void ReadChecker::OnLine(const LineEvent& line) {
+    FinishExaminedLine();
+    if (line.raw.number == 1 && !line.raw.continuesPhysicalLine) CheckFileStart(line);
+    CheckLineEnds(line);
+    if (line.kind != LineKind::Examined) return;
+
+    line_ = line.trimmed;
+    lineNumber_ = line.raw.number;
+    shape_.Analyse(line_);
+    examinedLinePending_ = true;
+    lineNoticed_ = false;
+    CheckMarkerLookalike();
+    CheckOptionLikeWords();
+}
+
+void ReadChecker::CheckFileStart(const LineEvent& line) {
+    const std::u16string_view text = line.raw.text;
+    const bool utf16Mark = text.substr(0, 2) == u"\u00FF\u00FE" || text.substr(0, 2) == u"\u00FE\u00FF";
+    // "-\0c\0..." : one character, then a NUL, is how UTF-16 text without a mark starts.
+    if (utf16Mark || (line.raw.nulCut && text.size() == 1)) {
+        utf16_ = true;
+        warnings_.Add(1, "utf16", [] {
+            return std::string("the file is saved as UTF-16 (Unicode): the launcher reads one byte per character, "
+                               "so it finds nothing in it; save the file as ANSI text");
+        });
+    } else if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+        warnings_.Add(1, "byte-order-mark", [] {
+            return std::string("the file starts with a UTF-8 byte-order mark: the launcher reads it as three characters "
+                               "in front of the first line, which spoils a marker or comment there; save the file "
+                               "as ANSI text or UTF-8 without a byte-order mark");
+        });
+    }
+}
+
+void ReadChecker::CheckLineEnds(const LineEvent& line) {
+    if (utf16_) return;
+    if (line.raw.hasLoneCr) {
+        warnings_.Add(line.raw.number, "cr-line-end", [] {
+            return std::string("a CR that does not end the line: lines end only at LF (or CR LF), so text joined by "
+                               "CR-only line ends is read as one long line");
+        });
+    }
+    if (line.raw.nulCut) {
+        warnings_.Add(line.raw.number, "nul-byte", [] {
+            return std::string("a NUL byte: the launcher drops everything from it to the end of its "
+                               "128-character piece of the line");
+        });
+    }
+}
+
+void ReadChecker::CheckMarkerLookalike() {
+    if (line_ == kBlockStart || line_ == kBlockEnd) return;
+    const std::u16string shape = MarkerShape(line_);
+    if (shape.rfind(u"[default", 0) != 0) return;
+    lineNoticed_ = true;
+    warnings_.Add(lineNumber_, "not-a-marker", [&] {
+        return Quote(line_) + " is no block marker: a marker is exactly [Default] or [DefaultEnd], with these capitals, "
+               "alone on its line; this line is only searched for options";
+    });
+}
+
+void ReadChecker::CheckOptionLikeWords() {
+    for (const std::size_t position : shape_.optionLikeWords()) {
+        const char16_t letter = line_[position + 1];
+        const bool known = kKnownLetters.find(letter) != std::u16string_view::npos;
+        const bool longer = position + 2 < line_.size() && IsAsciiAlphanumeric(line_[position + 2]);
+        // A known name is the reader's business where it first occurs; elsewhere a longer word
+        // such as -color is only a word.
+        if (known && (!longer || line_.find(line_.substr(position, 2)) == position)) continue;
+        lineNoticed_ = true;
+        warnings_.Add(lineNumber_, "unknown-option", [&] {
+            std::string message = Quote(shape_.WordAround(position)) +
+                                  " is no option of the launcher and is ignored (options: -c -q -x -k -r -h, and "
+                                  "-m -e -b -t inside a block; names are case-sensitive)";
+            if (letter >= u'A' && letter <= u'Z' &&
+                kKnownLetters.find(static_cast<char16_t>(letter - u'A' + u'a')) != std::u16string_view::npos) {
+                message += "; did you mean -" + std::string(1, static_cast<char>(letter - 'A' + 'a')) + "?";
+            }
+            return message;
+        });
+    }
+}
+
+void ReadChecker::FinishExaminedLine() {
+    if (!examinedLinePending_) return;
+    examinedLinePending_ = false;
+    if (lineNoticed_ || utf16_) return;
+    warnings_.Add(lineNumber_, "ignored-line", [] {
+        return std::string("this line holds no option and no block marker and is ignored; comment lines start with !");
+    });
+}
+
+// An option name the reader found where a person would not read an option: inside a quoted
+// value, inside a word, or at the start of a longer word.
+bool ReadChecker::Misplaced(std::size_t position) const noexcept {
+    const bool longer = position + 2 < line_.size() && IsAsciiAlphanumeric(line_[position + 2]);
+    return shape_.InsideQuotes(position) || !shape_.AtWordStart(position) || longer;
+}
+
+void ReadChecker::OnOption(const OptionEvent& option) {
+    const bool used = option.outcome == OptionOutcome::Taken || option.outcome == OptionOutcome::EmptyValue ||
+                      option.outcome == OptionOutcome::InvalidValue || option.outcome == OptionOutcome::TooLong;
+    if (Misplaced(option.position)) {
+        // Only an occurrence the reader made use of matters; the others change nothing.
+        if (!used) return;
+        lineNoticed_ = true;
+        WarnMisplaced(option);
+        if (option.outcome == OptionOutcome::Taken) RememberTaken(option);
+        return;
+    }
+    lineNoticed_ = true;
+    switch (option.outcome) {
+        case OptionOutcome::Taken:
+            RememberTaken(option);
+            break;
+        case OptionOutcome::AlreadySet:
+            WarnAlreadySet(option);
+            break;
+        case OptionOutcome::OutsideBlock:
+            warnings_.Add(option.lineNumber, "outside-block", [&] {
+                return ToUtf8(option.option) + " stands outside a block and is ignored: " + OptionSubject(option.option) +
+                       " of an entry is read only between [Default] and [DefaultEnd]";
+            });
+            break;
+        default:
+            WarnIgnoredValue(option);
+    }
+}
+
+void ReadChecker::WarnMisplaced(const OptionEvent& option) {
+    warnings_.Add(option.lineNumber, "option-in-word", [&] {
+        const std::string name = ToUtf8(option.option);
+        std::string message = shape_.InsideQuotes(option.position)
+                                  ? "the launcher finds " + name + " inside the value " +
+                                        ToUtf8(shape_.QuotedValueAround(option.position))
+                                  : "the launcher finds " + name + " inside the word " +
+                                        Quote(shape_.WordAround(option.position));
+        message += " (the first " + name + " on a line counts, wherever it stands)";
+        switch (option.outcome) {
+            case OptionOutcome::Taken:
+                return message + " and takes " + Quote(option.value) + " as " + OptionSubject(option.option);
+            case OptionOutcome::EmptyValue:
+                return message + "; the value it finds there is empty";
+            case OptionOutcome::InvalidValue:
+                return message + "; the value it finds there, " + Quote(option.value) + ", is not valid";
+            default:
+                return message + "; the value it finds there is too long and ignored";
+        }
+    });
+}
+
+void ReadChecker::WarnIgnoredValue(const OptionEvent& option) {
+    const std::string name = ToUtf8(option.option);
+    switch (option.outcome) {
+        case OptionOutcome::EmptyValue:
+            warnings_.Add(option.lineNumber, "empty-value", [&] {
+                return name + " has an empty value, which changes nothing";
+            });
+            break;
+        case OptionOutcome::NoQuotedValue:
+            warnings_.Add(option.lineNumber, "no-quoted-value", [&] {
+                return name + " is not followed by a value in double quotes and is ignored";
+            });
+            break;
+        case OptionOutcome::TooLong:
+            warnings_.Add(option.lineNumber, "value-too-long", [&] {
+                return "the value of " + name + " has " + std::to_string(option.value.size()) +
+                       " characters between its quotes; the launcher takes at most 125 and ignores this value";
+            });
+            break;
+        case OptionOutcome::InvalidValue:
+            if (option.option == u"-k") {
+                warnings_.Add(option.lineNumber, "invalid-colour", [&] {
+                    return Quote(option.value) + " is no colour and is ignored: " + WhyColourIsInvalid(option.value);
+                });
+            } else {
+                warnings_.Add(option.lineNumber, "invalid-mode", [&] {
+                    return Quote(option.value) + " is no screen mode and is ignored: " + WhyModeIsInvalid(option.value);
+                });
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void ReadChecker::WarnAlreadySet(const OptionEvent& option) {
+    const auto inForce = [&]() -> const TakenValue& {
+        EntryFacts& entry = facts_.entries[static_cast<std::size_t>(option.entryIndex)];
+        switch (option.option[1]) {
+            case u'k': return facts_.background;
+            case u'm': return entry.mapDirectory;
+            case u'e': return entry.program;
+            case u'b': return entry.image;
+            default: return entry.title;
+        }
+    };
+    warnings_.Add(option.lineNumber, "already-set", [&] {
+        const TakenValue& current = inForce();
+        const std::string owner = option.option == u"-k" ? std::string("the window") : EntryName(option.entryIndex);
+        std::string message = ToUtf8(option.option);
+        if (!option.value.empty()) message += " " + Quote(option.value);
+        message += " is ignored: " + owner + " already has " + OptionSubject(option.option);
+        if (current.taken()) message += " " + Quote(current.value) + " from " + LineName(current.line);
+        return message + " (the first value counts)";
+    });
+}
+
+void ReadChecker::RememberTaken(const OptionEvent& option) {
+    const TakenValue taken{std::u16string(option.value), option.lineNumber};
+    EntryFacts& entry = facts_.entries[static_cast<std::size_t>(option.entryIndex)];
+    const auto rememberImage = [&](std::vector<TakenValue>& images) {
+        for (const TakenValue& known : images) {
+            if (known.value == taken.value) return;
+        }
+        if (images.size() < ReadFacts::kImagePathLimit) images.push_back(taken);
+    };
+    switch (option.option[1]) {
+        case u'c': facts_.caption = taken; break;
+        case u'q': facts_.closeText = taken; break;
+        case u'x':
+            facts_.closeImage = taken;
+            rememberImage(facts_.closeImages);
+            break;
+        case u'h':
+            facts_.bannerImage = taken;
+            rememberImage(facts_.bannerImages);
+            break;
+        case u'k': facts_.background = taken; break;
+        case u'm': entry.mapDirectory = taken; break;
+        case u'e': entry.program = taken; break;
+        case u'b': entry.image = taken; break;
+        case u't': entry.title = taken; break;
+        case u'r':
+            entry.modeLine = option.lineNumber;
+            if (!blockOpen_) {
+                warnings_.Add(option.lineNumber, "mode-outside-block", [&] {
+                    return "-r " + Quote(option.value) + " stands outside a block: it sets the screen mode of " +
+                           EntryName(option.entryIndex) +
+                           ", the entry whose block comes next (or the last entry after the eighth block)";
+                });
+            }
+            break;
+        default: break;
+    }
+}
+
+void ReadChecker::OnMarker(const MarkerEvent& marker) {
+    lineNoticed_ = true;
+    const std::string entry = EntryName(marker.entryIndex);
+    if (marker.kind == MarkerKind::BlockStart) {
+        if (blockOpen_) {
+            warnings_.Add(marker.lineNumber, "block-reopened", [&] {
+                return "[Default] inside the block opened at " + LineName(blockLine_) +
+                       ": that block goes on, still filling " + entry + "; is a [DefaultEnd] missing?";
+            });
+        } else if (marker.entryIndex == kLastEntry && lastEntryClosed_) {
+            warnings_.Add(marker.lineNumber, "extra-block", [&] {
+                return std::string("a block after the eighth: it falls on entry 8 again, fills only its empty fields, "
+                                   "replaces its title and screen mode, and its [DefaultEnd] empties the program "
+                                   "arguments of entry 8");
+            });
+        }
+        EntryFacts& facts = facts_.entries[static_cast<std::size_t>(marker.entryIndex)];
+        if (facts.blockLine == 0) facts.blockLine = marker.lineNumber;
+        blockOpen_ = true;
+        blockLine_ = marker.lineNumber;
+        return;
+    }
+    if (!blockOpen_) {
+        warnings_.Add(marker.lineNumber, "stray-block-end", [&] {
+            if (marker.entryIndex == kLastEntry) return std::string("[DefaultEnd] without [Default]");
+            return "[DefaultEnd] without [Default]: it still moves on to the next entry, so " + entry +
+                   " stays empty and the next block fills " + EntryName(marker.entryIndex + 1);
+        });
+    }
+    if (marker.entryIndex == kLastEntry) lastEntryClosed_ = true;
+    blockOpen_ = false;
+}
+
+void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
+    FinishExaminedLine();
+    if (end.insideBlock) {
+        warnings_.Add(blockLine_, "block-open", [&] {
+            return "the block opened here is never closed with [DefaultEnd]: its program text keeps its arguments, so "
+                   "the launcher looks for and starts the whole text as the program";
+        });
+    }
+    if (end.reason == ReadEnd::EndOfFileMarker) {
+        warnings_.Add(end.lastLineNumber, "eof-byte", [&] {
+            return LineName(end.lastLineNumber) +
+                   " is followed by a byte 0x1A (Ctrl+Z), which ends the file for the launcher: nothing behind it is read";
+        });
+    } else if (end.reason == ReadEnd::NulLine && !utf16_) {
+        if (end.lastLineNumber == 0) {
+            utf16_ = true;
+            warnings_.Add(1, "utf16", [] {
+                return std::string("the file starts with a NUL byte, so the launcher reads nothing of it; "
+                                   "is it saved as UTF-16 (Unicode)? save it as ANSI text");
+            });
+        } else {
+            warnings_.Add(end.lastLineNumber, "nul-line", [&] {
+                return "a line that starts with a NUL byte follows " + LineName(end.lastLineNumber) +
+                       " and ends the reading: nothing from there on is read";
+            });
+        }
+    }
+}
+
+}  // namespace ql

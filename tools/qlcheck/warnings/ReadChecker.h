@@ -1,0 +1,54 @@
+#pragma once
+// Listens to the configuration reader and writes down, with line numbers, everything it
+// passes over or reads in a way an administrator would not expect. It only listens: the
+// reader takes the same values with or without it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "config/ReadObserver.h"
+#include "tools/qlcheck/warnings/LineShape.h"
+#include "tools/qlcheck/warnings/ReadFacts.h"
+#include "tools/qlcheck/warnings/WarningList.h"
+
+namespace ql {
+
+class ReadChecker : public ReadObserver {
+public:
+    ReadChecker(WarningList& warnings, ReadFacts& facts) : warnings_(warnings), facts_(facts) {}
+
+    void OnConfigPath(ConfigPathRule rule, std::u16string_view configPath) override;
+    void OnLine(const LineEvent& line) override;
+    void OnOption(const OptionEvent& option) override;
+    void OnMarker(const MarkerEvent& marker) override;
+    void OnReadEnd(const ReadEndEvent& end) override;
+
+private:
+    void CheckFileStart(const LineEvent& line);
+    void CheckLineEnds(const LineEvent& line);
+    void CheckMarkerLookalike();
+    void CheckOptionLikeWords();
+    void FinishExaminedLine();
+
+    bool Misplaced(std::size_t position) const noexcept;
+    void WarnMisplaced(const OptionEvent& option);
+    void WarnIgnoredValue(const OptionEvent& option);
+    void WarnAlreadySet(const OptionEvent& option);
+    void RememberTaken(const OptionEvent& option);
+
+    WarningList& warnings_;
+    ReadFacts& facts_;
+
+    std::u16string_view line_;  // the trimmed examined line; valid until the next line is read
+    std::uint32_t lineNumber_ = 0;
+    LineShape shape_;
+    bool examinedLinePending_ = false;
+    bool lineNoticed_ = false;  // something on the examined line was read or warned about
+    bool utf16_ = false;        // the file looks like UTF-16; its scraps are not warned about one by one
+
+    bool blockOpen_ = false;
+    std::uint32_t blockLine_ = 0;
+    bool lastEntryClosed_ = false;
+};
+
+}  // namespace ql
