@@ -25,9 +25,10 @@ def run(tail, files=None, dirs=(), args=None):
         return done.returncode, done.stdout
 
 
-def load(tail, files=None, dirs=(), exit_code=0):
+def load(tail, files=None, dirs=(), exit_code=(0, 1)):
+    """exit_code: the expected code, or the codes of a file that was read (clean, warnings)."""
     code, out = run(tail, files, dirs)
-    if code != exit_code:
+    if code not in (exit_code if isinstance(exit_code, tuple) else (exit_code,)):
         raise AssertionError(f"exit code {code}, expected {exit_code}")
     if out.count(b"\n") != 1 or not out.endswith(b"\n"):
         raise AssertionError(f"expected one JSON object on one line, got {out!r}")
@@ -70,17 +71,17 @@ def worked_example():
              "imagePath": "", "displayWidth": 1280, "displayHeight": 1024},
             dict(RESET_ENTRY, programPath="C:\\Game\\game.exe"),
         ] + [RESET_ENTRY] * 6,
-        "view": [["SetCaptionText", ""], ["SetEntryTitle", 0, "Tools"]],
+        "view": [["SetCaptionText", ""], ["SetEntryTitle", 0, "Tools"]], "warnings": [],
     })
 
 
 @case
 def missing_file_is_reported_with_reset_records():
     code, out = run('-f "gone.txt"')
-    expect(code, 1)
+    expect(code, 2)
     expect(json.loads(out), {
         "opened": False, "configPath": "gone.txt", "currentEntry": 0, "background": None,
-        "entries": [RESET_ENTRY] * 8, "view": [["ReportMissingConfiguration", "gone.txt"]]})
+        "entries": [RESET_ENTRY] * 8, "view": [["ReportMissingConfiguration", "gone.txt"]], "warnings": []})
 
 
 @case
@@ -91,14 +92,14 @@ def config_path_rules():
     # Unquoted after a blank: the file is opened under exactly that name, blank included.
     report = load("-f menu.txt", files)
     expect((report["configPath"], report["view"][-1]), (" menu.txt", ["SetCaptionText", "blank in front"]))
-    expect(load('-f "menu.txt', files, exit_code=1)["view"], [["ReportMissingConfiguration", ' "menu.txt']])
+    expect(load('-f "menu.txt', files, exit_code=2)["view"], [["ReportMissingConfiguration", ' "menu.txt']])
     for tail in ("", '-F "menu.txt"', '-f "' + "p" * 126 + '"', "-f " + "p" * 127):
-        expect(load(tail, files, exit_code=1)["view"], [["ReportMissingConfiguration", ""]])
+        expect(load(tail, files, exit_code=2)["view"], [["ReportMissingConfiguration", ""]])
 
 
 @case
 def directory_does_not_open():
-    expect(load('-f "adir"', dirs=["adir"], exit_code=1)["opened"], False)
+    expect(load('-f "adir"', dirs=["adir"], exit_code=2)["opened"], False)
 
 
 @case
