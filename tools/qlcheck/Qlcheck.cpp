@@ -7,7 +7,6 @@
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/Utf8.h"
-#include "tools/qlcheck/report/CheckResult.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
 
@@ -54,25 +53,6 @@ std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
     return options;
 }
 
-std::unique_ptr<CheckResult> Check(std::u16string commandTail, QlcheckSystem& system) {
-    auto result = std::make_unique<CheckResult>();
-    result->commandTail = std::move(commandTail);
-    CheckPlatform platform(system.open);
-    ReadChecker checker(result->warnings, result->facts);
-    LoadConfiguration(result->commandTail, result->view, platform, result->entries, result->config, &checker);
-    result->opened = platform.opened();
-    if (!result->opened) return result;
-
-    CheckWindowImages(result->facts, system.files, result->warnings);
-    result->checks = CheckEntries(result->entries, result->facts, system.files, system.probe, result->warnings);
-    if (system.probe) {
-        result->probed = true;
-        result->driveK = system.probe->DriveKTarget();
-    }
-    result->warnings.SortByLine();
-    return result;
-}
-
 std::string WriteJson(const CheckResult& result) {
     JsonWriter json;
     json.BeginObject();
@@ -93,13 +73,32 @@ std::string WriteJson(const CheckResult& result) {
 
 }  // namespace
 
+std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system) {
+    auto result = std::make_unique<CheckResult>();
+    result->commandTail = std::move(commandTail);
+    CheckPlatform platform(system.open);
+    ReadChecker checker(result->warnings, result->facts);
+    LoadConfiguration(result->commandTail, result->view, platform, result->entries, result->config, &checker);
+    result->opened = platform.opened();
+    if (!result->opened) return result;
+
+    CheckWindowImages(result->facts, system.files, result->warnings);
+    result->checks = CheckEntries(result->entries, result->facts, system.files, system.probe, result->warnings);
+    if (system.probe) {
+        result->probed = true;
+        result->driveK = system.probe->DriveKTarget();
+    }
+    result->warnings.SortByLine();
+    return result;
+}
+
 int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
     const std::optional<Options> options = ParseArguments(args);
     if (!options) {
         error = kUsage;
         return kQlcheckUsage;
     }
-    const std::unique_ptr<CheckResult> result = Check(*options->commandTail, system);
+    const std::unique_ptr<CheckResult> result = CheckMenu(*options->commandTail, system);
     out = options->json ? WriteJson(*result) : WriteTextReport(*result, system.colour);
     if (!result->opened) return kQlcheckNotOpened;
     return result->warnings.empty() ? kQlcheckClean : kQlcheckWarnings;

@@ -1,12 +1,14 @@
 #pragma once
 // The qlcheck command, apart from the process around it: arguments in, text out.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/qlcheck/CheckFileSystem.h"
 #include "tools/qlcheck/CheckPlatform.h"
 #include "tools/qlcheck/SystemProbe.h"
+#include "tools/qlcheck/report/CheckResult.h"
 
 namespace ql {
 
@@ -24,6 +26,10 @@ struct QlcheckSystem {
     SystemProbe* probe = nullptr; // display and drive questions; none outside Windows
     bool colour = false;          // the report goes to a terminal that shows ANSI colours
 };
+
+// Reads the menu file named in the command tail as the launcher does, with the warnings
+// hooks, then looks at the entries and the files they name.
+std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system);
 
 // args without the program's name, such as {u"menu.txt"} or {u"--json", u"--command-tail",
 // u"-f \"menu.txt\""}. Writes the report to out, or the usage text to error; returns a

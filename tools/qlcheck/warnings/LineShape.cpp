@@ -13,8 +13,9 @@ constexpr bool IsAsciiLetter(char16_t c) noexcept { return (c >= u'a' && c <= u'
 constexpr bool EndsWord(char16_t c) noexcept { return IsWhiteSpace(c) || c == kQuote; }
 }  // namespace
 
-void LineShape::Analyse(std::u16string_view line) {
+void LineShape::Analyse(std::u16string_view line, std::size_t invisible) {
     line_ = line;
+    invisible_ = invisible;
     quotes_.clear();
     optionLikeWords_.clear();
     bool inside = false;
@@ -43,12 +44,12 @@ std::u16string_view LineShape::QuotedValueAround(std::size_t position) const noe
 }
 
 bool LineShape::AtWordStart(std::size_t position) const noexcept {
-    return position == 0 || EndsWord(line_[position - 1]);
+    return position <= invisible_ || EndsWord(line_[position - 1]);
 }
 
 std::u16string_view LineShape::WordAround(std::size_t position) const noexcept {
     std::size_t begin = position;
-    while (begin > 0 && !EndsWord(line_[begin - 1])) --begin;
+    while (begin > invisible_ && !EndsWord(line_[begin - 1])) --begin;
     std::size_t end = position;
     while (end < line_.size() && !EndsWord(line_[end])) ++end;
     return line_.substr(begin, end - begin);

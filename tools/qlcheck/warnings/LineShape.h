@@ -13,8 +13,9 @@ namespace ql {
 class LineShape {
 public:
     // Reads the line; the buffers are kept from line to line, so this allocates only while
-    // lines keep getting longer.
-    void Analyse(std::u16string_view line);
+    // lines keep getting longer. The first `invisible` characters (a byte-order mark) count
+    // as white space.
+    void Analyse(std::u16string_view line, std::size_t invisible = 0);
 
     // True when position lies between an opening double quote and its closing one (or after
     // an opening quote that is never closed).
@@ -31,6 +32,7 @@ public:
 
 private:
     std::u16string_view line_;
+    std::size_t invisible_ = 0;
     std::vector<std::size_t> quotes_;  // positions of the double quotes
     std::vector<std::size_t> optionLikeWords_;
 };

@@ -60,7 +60,9 @@ void ReadChecker::OnLine(const LineEvent& line) {
 
     line_ = line.trimmed;
     lineNumber_ = line.raw.number;
-    shape_.Analyse(line_);
+    const bool startsWithMark = line.raw.number == 1 && !line.raw.continuesPhysicalLine &&
+                                line_.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    shape_.Analyse(line_, startsWithMark ? kUtf8ByteOrderMark.size() : 0);
     examinedLinePending_ = true;
     lineNoticed_ = false;
     CheckMarkerLookalike();

@@ -1,0 +1,73 @@
+#pragma once
+// A file system and a system probe for qlcheck tests, and a way to run a check on bytes.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MemoryFiles.h"
+#include "tools/qlcheck/Qlcheck.h"
+
+namespace ql::testing {
+
+// Paths that exist, by kind; a file's bytes are what ReadStart sees. Any other path is missing.
+class FakeFiles : public CheckFileSystem {
+public:
+    FakeFiles& File(std::u16string path, std::string bytes = "BM") {
+        paths_[std::move(path)] = {PathKind::File, std::move(bytes)};
+        return *this;
+    }
+    FakeFiles& Directory(std::u16string path) {
+        paths_[std::move(path)] = {PathKind::Directory, {}};
+        return *this;
+    }
+    FakeFiles& NotCheckable(std::u16string path) {
+        paths_[std::move(path)] = {PathKind::NotCheckable, {}};
+        return *this;
+    }
+
+    PathKind Kind(std::u16string_view path) override {
+        asked.emplace_back(path);
+        const auto found = paths_.find(std::u16string(path));
+        return found == paths_.end() ? PathKind::Missing : found->second.first;
+    }
+    std::string ReadStart(std::u16string_view path, std::size_t count) override {
+        const auto found = paths_.find(std::u16string(path));
+        return found == paths_.end() ? std::string() : found->second.second.substr(0, count);
+    }
+
+    std::vector<std::u16string> asked;
+
+private:
+    std::map<std::u16string, std::pair<PathKind, std::string>> paths_;
+};
+
+// Refuses the listed modes and records every question.
+class FakeProbe : public SystemProbe {
+public:
+    std::optional<ModeTest> TestScreenMode(std::int32_t width, std::int32_t height) override {
+        asked.emplace_back(width, height);
+        for (const auto& mode : refused) {
+            if (mode == std::make_pair(width, height)) return ModeTest{false, -2};
+        }
+        return ModeTest{true, 0};
+    }
+    std::optional<std::u16string> DriveKTarget() override { return driveK; }
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> refused;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    std::optional<std::u16string> driveK;
+};
+
+// Checks the bytes as the menu file "menu.txt".
+inline std::unique_ptr<CheckResult> CheckBytes(const std::string& bytes, CheckFileSystem& files,
+                                               SystemProbe* probe = nullptr) {
+    MemoryPlatform platform;
+    platform.AddFile(u"menu.txt", bytes);
+    QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files, probe};
+    return CheckMenu(u"-f \"menu.txt\"", system);
+}
+
+}  // namespace ql::testing

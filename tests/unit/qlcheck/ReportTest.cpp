@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "CheckFakes.h"
+#include "WarningFixtures.h"
+#include "tools/qlcheck/report/TextReport.h"
+
+namespace ql::testing {
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string error;
+};
+
+Outcome RunWith(const std::vector<std::u16string>& args, const std::string& menu, bool colour = false) {
+    MemoryPlatform platform;
+    platform.AddFile(u"menu.txt", menu);
+    FakeFiles files;
+    QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files, nullptr,
+                         colour};
+    Outcome run;
+    run.exitCode = RunQlcheck(args, system, run.out, run.error);
+    return run;
+}
+
+bool Holds(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+TEST(Qlcheck, ExitStatusSaysCleanWarningsOrNotOpened) {
+    EXPECT_EQ(RunWith({u"menu.txt"}, "-c \"Menu\"\n").exitCode, kQlcheckClean);
+    EXPECT_EQ(RunWith({u"menu.txt"}, "[default]\n").exitCode, kQlcheckWarnings);
+    EXPECT_EQ(RunWith({u"gone.txt"}, "").exitCode, kQlcheckNotOpened);
+    EXPECT_EQ(RunWith({u"--json", u"-f", u"menu.txt"}, "[default]\n").exitCode, kQlcheckWarnings);
+}
+
+TEST(Qlcheck, FileArgumentIsReadAsTheLaunchersQuotedF) {
+    for (const auto& args : std::vector<std::vector<std::u16string>>{
+             {u"menu.txt"}, {u"-f", u"menu.txt"}, {u"--command-tail", u"-f\"menu.txt\" -x"}}) {
+        const Outcome run = RunWith(args, "-c \"Menu\"\n");
+        EXPECT_EQ(run.exitCode, kQlcheckClean);
+        EXPECT_TRUE(Holds(run.out, "Caption      \"Menu\" (line 1)")) << run.out;
+    }
+    // Unquoted after a blank, the launcher looks for " menu.txt"; so does qlcheck.
+    const Outcome unquoted = RunWith({u"--command-tail", u"-f menu.txt"}, "");
+    EXPECT_EQ(unquoted.exitCode, kQlcheckNotOpened);
+    EXPECT_TRUE(Holds(unquoted.out, "Menu file \" menu.txt\"")) << unquoted.out;
+}
+
+TEST(Qlcheck, ArgumentsItCannotUseAreAUsageError) {
+    for (const auto& args : std::vector<std::vector<std::u16string>>{
+             {}, {u"--json"}, {u"a.txt", u"b.txt"}, {u"--colour", u"menu.txt"}, {u"say \"hi\".txt"}, {u"-f"}}) {
+        const Outcome run = RunWith(args, "");
+        EXPECT_EQ(run.exitCode, kQlcheckUsage);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(Holds(run.error, "usage: qlcheck"));
+    }
+}
+
+TEST(Qlcheck, MissingFileSaysWhy) {
+    EXPECT_TRUE(Holds(RunWith({u"--command-tail", u"-F \"menu.txt\""}, "").out, "The command tail holds no -f."));
+    EXPECT_TRUE(Holds(RunWith({u"--command-tail", u"-f " + std::u16string(128, u'p')}, "").out,
+                      "longer than 127 characters"));
+}
+
+TEST(TextReport, ShowsSettingsEntriesAvailabilityAndWarnings) {
+    const Outcome run = RunWith({u"menu.txt"}, "-k \"0:64:128\"\n-q \"Quit\"\n" +
+                                               Block("-m \"D:\\Apps\"\n-e \"K:\\Tools\\run.exe /fast\"\n-t \"Tools\"\n"
+                                                     "-r \"1280:1024\"\n") +
+                                               "[default]\n");
+    EXPECT_TRUE(Holds(run.out, "Background   0:64:128 (line 1)")) << run.out;
+    EXPECT_TRUE(Holds(run.out, "Close text   \"Quit\" (line 2)"));
+    EXPECT_TRUE(Holds(run.out, "Banner       (the built-in banner)"));
+    EXPECT_TRUE(Holds(run.out, "1 \"Tools\" K:\\Tools\\run.exe /fast     D:\\Apps      1280x1024"));
+    EXPECT_TRUE(Holds(run.out, "D:\\Apps\\Tools\\run.exe no: program missing"));
+    EXPECT_TRUE(Holds(run.out, "8 -"));
+    EXPECT_TRUE(Holds(run.out, "Warnings (2)"));
+    EXPECT_TRUE(Holds(run.out, "line 4: the K: directory \"D:\\Apps\" does not exist"));
+    EXPECT_TRUE(Holds(run.out, "line 9: \"[default]\" is no block marker"));
+    EXPECT_FALSE(Holds(run.out, "\x1b"));
+}
+
+TEST(TextReport, DefaultBackgroundAndNoWarnings) {
+    const Outcome run = RunWith({u"menu.txt"}, "! nothing\n");
+    EXPECT_TRUE(Holds(run.out, "Background   232:232:232 (the default: no valid -k)")) << run.out;
+    EXPECT_TRUE(Holds(run.out, "No warnings."));
+}
+
+TEST(TextReport, ColoursOnlyWhenAskedAndNeverFromTheFile) {
+    const std::string menu = "-c \"a\x1b]0;owned\x07 \x9B" "b\"\n[default]\n";
+    const Outcome colour = RunWith({u"menu.txt"}, menu, true);
+    const Outcome plain = RunWith({u"menu.txt"}, menu, false);
+    EXPECT_TRUE(Holds(colour.out, "\x1b[1mWindow\x1b[0m")) << colour.out;
+    EXPECT_TRUE(Holds(colour.out, "\x1b[33mline 2\x1b[0m"));
+    EXPECT_FALSE(Holds(plain.out, "\x1b"));
+    // The file's own control characters (the caption is Latin-1, so 0x9B is C1 CSI) become '?'.
+    EXPECT_TRUE(Holds(plain.out, "Caption      \"a?]0;owned? ?b\"")) << plain.out;
+}
+
+TEST(JsonReport, AddsTheWarningsAndCountsTheOnesLeftOut) {
+    const Outcome run = RunWith({u"--json", u"menu.txt"}, "-e \"x\"\n");
+    EXPECT_TRUE(Holds(run.out, ",\"warnings\":[{\"line\":1,\"code\":\"outside-block\",\"message\":\"-e stands outside"))
+        << run.out;
+    std::string many;
+    for (int n = 0; n < 1003; ++n) many += "junk\n";
+    const Outcome crowded = RunWith({u"--json", u"menu.txt"}, many);
+    EXPECT_TRUE(Holds(crowded.out, "{\"line\":0,\"code\":\"more-warnings\",\"message\":\"3 more warnings are not listed\"}]}"));
+}
+
+}  // namespace
+}  // namespace ql::testing
