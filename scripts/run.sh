@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=$(scripts/windows-build.sh QLauncher e2e_Inspector e2e_InspectorHook)
-exec python3 scripts/show_launcher.py --build "$build" --menu examples/menu.txt
+exec python3 -B scripts/show_launcher.py --build "$build" --menu examples/menu.txt

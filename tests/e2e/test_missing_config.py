@@ -18,7 +18,7 @@ class MissingConfiguration(LauncherTestCase):
     def test_error_box_then_two_notifications_2000_ms_apart_and_the_end(self):
         s = self.session
         missing = s.windows_path("absent.txt")
-        s.start_launcher("-f" + missing)
+        s.start_launcher("-f" + missing, env={"QL_E2E_SHOW_RECORD": s.windows_path("shows.log")})
         box = wait_until(self.error_box, 90, "the error box")
         self.assertEqual(f"'{missing}' File Not Found!", control(box, MESSAGE_TEXT_ID)["text"])
         self.assertEqual(["OK"], [c["text"] for c in box["controls"] if c["class"].lower() == "button"])
@@ -26,6 +26,7 @@ class MissingConfiguration(LauncherTestCase):
         self.assertFalse(launcher and launcher["visible"], "the launcher window shows behind the error box")
         self.assertEqual([], s.notifications(), "notified before the box was closed")
 
+        s.record_launcher_shows("shows.log")  # the window shows only briefly before it ends
         s.xdotool("mousemove", "10", "1000")
         s.key("Return")
         s.wait_launcher_exit(60)  # ends without any further input
@@ -36,12 +37,14 @@ class MissingConfiguration(LauncherTestCase):
         self.assertLess(second["t"] - first["t"], PAUSE_MS + 5000)
         self.assertFalse(first["launcher"].get("visible"), "the window showed before the pause")
 
-        shown = second["launcher"]
-        if shown["exists"]:  # the window may already be gone when the companion looks
-            self.assertTrue(shown["visible"] and shown["maximised"], shown)
-            self.assertFalse(control(shown, CLOSE)["visible"], "the Close button is shown")
-            for button in ENTRY_BUTTONS:
-                self.assertFalse(control(shown, button)["enabled"], f"entry button {button} is enabled")
+        shows = s.recorded_shows("shows.log")
+        self.assertEqual(1, len(shows), "the window was not shown maximised exactly once")
+        shown = shows[0]
+        self.assertGreaterEqual(shown["t"] - first["t"], PAUSE_MS - 50, "shown before the pause ended")
+        self.assertLessEqual(shown["t"], second["t"], "shown after the second notification")
+        self.assertFalse(control(shown, CLOSE)["visible"], "the Close button is shown")
+        for button in ENTRY_BUTTONS:
+            self.assertFalse(control(shown, button)["enabled"], f"entry button {button} is enabled")
 
     def test_without_f_the_message_names_an_empty_path(self):
         self.session.start_launcher()

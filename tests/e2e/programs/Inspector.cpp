@@ -2,8 +2,12 @@
 // state, owner, keyboard focus and controls of every visible window and of every window titled
 // like the launcher. With --images it also asks a hook inside the launcher's thread for each
 // control's bitmap and for the system menu (member "inproc" of the launcher window).
+// With --record-shows it instead hooks the launcher's thread so that each maximised showing of
+// its window is recorded (see InspectorProtocol.h), creates MARKER once the hook is in place,
+// and waits until the launcher's process has ended (at most two minutes).
 //
 //   Inspector.exe [--images]
+//   Inspector.exe --record-shows MARKER
 
 #include <windows.h>
 
@@ -30,13 +34,31 @@ LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+std::wstring HookPath() {
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    wchar_t* slash = std::wcsrchr(path, L'\\');
+    std::wstring result(path, slash ? static_cast<size_t>(slash - path + 1) : 0);
+    return result + L"InspectorHook.dll";
+}
+
+// Installs one of the hook DLL's hooks on the launcher's thread; null on failure.
+HHOOK InstallHook(HWND launcher, const char* installerName) {
+    HMODULE hookModule = LoadLibraryW(HookPath().c_str());
+    if (!hookModule) return nullptr;
+    auto install = reinterpret_cast<HHOOK (*)(DWORD)>(
+        reinterpret_cast<void*>(GetProcAddress(hookModule, installerName)));
+    return install ? install(GetWindowThreadProcessId(launcher, nullptr)) : nullptr;
+}
+
+void PumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
 // Hooks the launcher's thread, asks, and waits up to timeoutMs for the answer; empty if none.
-std::string QueryInProcess(HWND launcher, const wchar_t* hookPath, DWORD timeoutMs) {
-    HMODULE hookModule = LoadLibraryW(hookPath);
-    if (!hookModule) return std::string();
-    auto install = reinterpret_cast<e2e::InstallInspectorHookFn>(
-        reinterpret_cast<void*>(GetProcAddress(hookModule, e2e::kInstallInspectorHookName)));
-    HHOOK hook = install ? install(GetWindowThreadProcessId(launcher, nullptr)) : nullptr;
+std::string QueryInProcess(HWND launcher, DWORD timeoutMs) {
+    HHOOK hook = InstallHook(launcher, e2e::kInstallInspectorHookName);
     if (!hook) return std::string();
 
     WNDCLASSW replyClass{};
@@ -51,8 +73,7 @@ std::string QueryInProcess(HWND launcher, const wchar_t* hookPath, DWORD timeout
     DWORD start = GetTickCount();
     while (reply.empty() && GetTickCount() - start < timeoutMs) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        PumpMessages();
     }
     UnhookWindowsHookEx(hook);
     DestroyWindow(replyWindow);
@@ -74,17 +95,28 @@ long long FocusedControlId(HWND window) {
     return GetDlgCtrlID(info.hwndFocus);
 }
 
-std::wstring HookPath() {
-    wchar_t path[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    wchar_t* slash = std::wcsrchr(path, L'\\');
-    std::wstring result(path, slash ? static_cast<size_t>(slash - path + 1) : 0);
-    return result + L"InspectorHook.dll";
+int RecordShows(const wchar_t* marker) {
+    HWND launcher = e2e::FindLauncherWindow();
+    HHOOK hook = launcher ? InstallHook(launcher, e2e::kInstallShowRecorderName) : nullptr;
+    if (!hook) return 1;
+    CloseHandle(CreateFileW(marker, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD processId = 0;
+    GetWindowThreadProcessId(launcher, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    DWORD start = GetTickCount();
+    while (process && GetTickCount() - start < 120000 &&
+           MsgWaitForMultipleObjects(1, &process, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        PumpMessages();
+    }
+    if (process) CloseHandle(process);
+    UnhookWindowsHookEx(hook);
+    return 0;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc > 2 && std::wcscmp(argv[1], L"--record-shows") == 0) return RecordShows(argv[2]);
     bool withImages = argc > 1 && std::wcscmp(argv[1], L"--images") == 0;
     std::vector<HWND> windows;
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
@@ -107,7 +139,7 @@ int wmain(int argc, wchar_t** argv) {
         json.Key("focusId").Value(FocusedControlId(window));
         e2e::DescribeControls(json, window);
         if (withImages && window == launcher) {
-            std::string inProcess = QueryInProcess(launcher, HookPath().c_str(), 10000);
+            std::string inProcess = QueryInProcess(launcher, 10000);
             json.Key("inproc").Raw(inProcess.empty() ? "null" : inProcess);
         }
         json.EndObject();

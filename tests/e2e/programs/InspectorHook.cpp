@@ -1,14 +1,17 @@
-// Loaded into the launcher's process by the inspector's message hook. Reads what another
-// process cannot (a button's or static's bitmap, the window's own system menu) and sends it
-// back to the inspector as JSON.
+// Loaded into the launcher's process by the inspector's hooks. Reads what another process
+// cannot (a button's or static's bitmap, the window's own system menu) and sends it back to
+// the inspector as JSON; records the launcher window's state each time it is shown maximised.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <vector>
 
+#include <cstdio>
+
 #include "InspectorProtocol.h"
 #include "Json.h"
+#include "WindowDescription.h"
 
 namespace {
 
@@ -116,6 +119,37 @@ LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM messagePointer)
     return CallNextHookEx(nullptr, code, removal, messagePointer);
 }
 
+bool IsShownMaximisedLauncher(HWND window) {
+    return window == e2e::FindLauncherWindow() && IsWindowVisible(window) && IsZoomed(window);
+}
+
+void RecordShow(HWND launcher) {
+    wchar_t path[MAX_PATH] = L"";
+    if (!GetEnvironmentVariableW(L"QL_E2E_SHOW_RECORD", path, MAX_PATH)) return;
+    FILE* record = _wfopen(path, L"ab");
+    if (!record) return;
+    e2e::Json json;
+    json.BeginObject().Key("event").Value("shown").Key("t").Value(e2e::UnixMilliseconds());
+    e2e::DescribeWindowState(json, launcher);
+    e2e::DescribeControls(json, launcher);
+    json.EndObject();
+    std::fprintf(record, "%s\n", json.Text().c_str());
+    std::fclose(record);
+}
+
+LRESULT CALLBACK WindowProcReturnHook(int code, WPARAM sentByThisThread, LPARAM messagePointer) {
+    static bool wasShown = false;
+    if (code == HC_ACTION) {
+        const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(messagePointer);
+        if (message->message == WM_WINDOWPOSCHANGED) {
+            bool shown = IsShownMaximisedLauncher(message->hwnd);
+            if (shown && !wasShown) RecordShow(message->hwnd);
+            if (message->hwnd == e2e::FindLauncherWindow()) wasShown = shown;
+        }
+    }
+    return CallNextHookEx(nullptr, code, sentByThisThread, messagePointer);
+}
+
 }  // namespace
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
@@ -125,4 +159,8 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
 
 extern "C" __declspec(dllexport) HHOOK InstallInspectorHook(DWORD threadId) {
     return SetWindowsHookExW(WH_GETMESSAGE, GetMessageHook, thisModule, threadId);
+}
+
+extern "C" __declspec(dllexport) HHOOK InstallShowRecorder(DWORD threadId) {
+    return SetWindowsHookExW(WH_CALLWNDPROCRET, WindowProcReturnHook, thisModule, threadId);
 }

@@ -10,8 +10,15 @@ namespace e2e {
 constexpr wchar_t kInspectorQueryName[] = L"QLauncherE2EInspectorQuery";
 constexpr ULONG_PTR kInspectorReplyTag = 0x51AE2E;
 
-// Exported by InspectorHook.dll: hooks the thread's message retrieval (WH_GETMESSAGE).
-using InstallInspectorHookFn = HHOOK (*)(DWORD threadId);
+// Exports of InspectorHook.dll, each HHOOK (*)(DWORD threadId) installing a hook on that thread.
+
+// Hooks the thread's message retrieval (WH_GETMESSAGE) to answer the query.
 constexpr char kInstallInspectorHookName[] = "InstallInspectorHook";
+
+// Hooks the thread's handled window messages
+// (WH_CALLWNDPROCRET) to record each time the launcher window is shown maximised, as one JSON
+// line with its state and controls, in the file that the launcher's environment variable
+// QL_E2E_SHOW_RECORD names. It sees states that last too short to be inspected from outside.
+constexpr char kInstallShowRecorderName[] = "InstallShowRecorder";
 
 }  // namespace e2e

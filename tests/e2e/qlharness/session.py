@@ -90,16 +90,18 @@ class Session:
 
     # -- programs ------------------------------------------------------------------------------
 
-    def run(self, program, *args, cwd=None):
-        """Starts a Windows program in the prefix on this display; its output goes to artifacts."""
+    def run(self, program, *args, cwd=None, env=None):
+        """Starts a Windows program in the prefix on this display, with env added to its
+        environment; its output goes to artifacts."""
+        environment = dict(self.prefix.env(self.display.name), **(env or {}))
         with open(os.path.join(self.artifacts, os.path.basename(program) + ".log"), "ab") as log:
-            process = subprocess.Popen(self.prefix.command(program, *args), env=self.prefix.env(self.display.name),
+            process = subprocess.Popen(self.prefix.command(program, *args), env=environment,
                                        cwd=cwd or self.work, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
         self._processes.append(process)
         return process
 
-    def start_launcher(self, *args, cwd=None):
-        self.launcher_process = self.run(self.env.exe, *args, cwd=cwd)
+    def start_launcher(self, *args, cwd=None, env=None):
+        self.launcher_process = self.run(self.env.exe, *args, cwd=cwd, env=env)
         return self.launcher_process
 
     def wait_launcher_exit(self, timeout=30):
@@ -173,6 +175,21 @@ class Session:
 
     def notifications(self):
         return [e for e in self.companion_events() if e["event"] == "notify"]
+
+    def record_launcher_shows(self, record_name):
+        """Hooks the running launcher (started with QL_E2E_SHOW_RECORD naming record_name in
+        the working folder) so that each maximised showing of its window is recorded there,
+        even one too short to inspect from outside. Returns once the hook is in place."""
+        marker = os.path.join(self.work, record_name + ".hooked")
+        self.run(self.env.program("Inspector.exe"), "--record-shows", self.windows_path(record_name + ".hooked"))
+        wait_until(lambda: os.path.exists(marker), 60, "the show recorder")
+
+    def recorded_shows(self, record_name):
+        try:
+            with open(os.path.join(self.work, record_name), encoding="utf-8") as f:
+                return [json.loads(line) for line in f if line.strip()]
+        except FileNotFoundError:
+            return []
 
     def screenshot(self, save_as=None):
         path = os.path.join(self.artifacts, save_as) if save_as else None
