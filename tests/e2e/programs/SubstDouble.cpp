@@ -5,7 +5,8 @@
 //   subst k: DIRECTORY   maps the existing DIRECTORY as the drive (error when it is mapped),
 //
 // as the real command does, and appends one JSON line per run to the file named by
-// QL_SUBST_LOG: its command line exactly, its current directory, the action and its exit code.
+// QL_SUBST_LOG: its command line exactly and split into arguments, its current directory, the
+// action and its exit code.
 //
 // A Wine drive letter is the symbolic link $WINEPREFIX/dosdevices/<letter>:, so the double
 // starts /bin/sh to make or remove it; paths on the drive work from then on in every process.
@@ -137,6 +138,9 @@ void Log(const Outcome& outcome, double startMs) {
     json.Key("t").Value(startMs);
     json.Key("tEnd").Value(e2e::UnixMilliseconds());
     json.Key("commandLine").Value(GetCommandLineW());
+    json.Key("arguments").BeginArray();  // as the C run-time splits them, without the program
+    for (int i = 1; i < __argc; ++i) json.Value(__wargv[i]);
+    json.EndArray();
     json.Key("cwd").Value(CurrentDirectory().c_str());
     json.Key("action").Value(outcome.action);
     json.Key("target").Value(outcome.target.c_str());

@@ -1,0 +1,205 @@
+"""Launching entries end to end: the subst.exe double, the probe program the entries start,
+the launch watcher, and the launcher's own trace of each launch step.
+
+A LaunchSession is a Session whose launcher runs with
+  - the subst.exe double installed in the prefix's system folder and loaded through a DLL
+    override (Wine's own subst does nothing), logging to subst.log;
+  - QL_PROBE_LOG naming probe.log for every probe it starts;
+  - WINEDEBUG=warn+seh, so Wine prints each launch trace line on the launcher's standard error;
+and with LaunchWatch.exe logging display changes and the launcher's window state to watch.log.
+"""
+
+import json
+import os
+import re
+import shutil
+
+from . import wine
+from .session import Session, centre, control
+from .testing import ENTRY_BUTTONS, LauncherTestCase
+from .waiting import wait_until
+
+PRE_START_ENTRY = 2
+PRE_START_PATH = ("TORVEX", "EXE", "launch.exe")  # below the entry's mapped directory
+PRE_START_PREREQUISITE = ("ZEP_API", "System", "TORVEX", "EXE", "launch.exe")  # below C:
+RESET_MODE = (1024, 768)
+LAUNCH_TIMEOUT = 60
+
+# <thread>:warn:seh:OutputDebugStringA "QLauncher: +<ms> ms entry <i>: <event>\n"
+_TRACE_LINE = re.compile(r'OutputDebugStringA "QLauncher: \+(\d+) ms entry (-?\d+): (.*?)(?:\\n)?"\s*$')
+_ESCAPE = re.compile(r'\\(x[0-9a-fA-F]{2}|.)')
+
+
+def _unescape(text):
+    """Wine writes the debug string C-escaped."""
+    named = {"n": "\n", "r": "\r", "t": "\t"}
+    return _ESCAPE.sub(lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] == "x" and len(m.group(1)) == 3
+                       else named.get(m.group(1), m.group(1)), text)
+
+
+def parse_trace(text):
+    """[(ms, entry, event)] of every launch trace line in a Wine log."""
+    steps = []
+    for line in text.splitlines():
+        match = _TRACE_LINE.search(line)
+        if match:
+            steps.append((int(match.group(1)), int(match.group(2)), _unescape(match.group(3))))
+    return steps
+
+
+def launch_block(program, args="", directory=None, mode=None, title=None):
+    """An entry block; args follow the program in its -e value, mode is (width, height)."""
+    lines = ["[Default]", f'-e "{program} {args}"' if args else f'-e "{program}"']
+    if directory:
+        lines.append(f'-m "{directory}"')
+    if mode:
+        lines.append(f'-r "{mode[0]}:{mode[1]}"')
+    if title is not None:
+        lines.append(f'-t "{title}"')
+    return lines + ["[DefaultEnd]"]
+
+
+def _json_lines(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return [json.loads(line) for line in f if line.strip()]
+    except FileNotFoundError:
+        return []
+
+
+class LaunchSession(Session):
+    def __init__(self, name, environment=None):
+        super().__init__(name, environment)
+        self.subst_log = os.path.join(self.work, "subst.log")
+        self.probe_log = os.path.join(self.work, "probe.log")
+        self.watch_log = os.path.join(self.work, "watch.log")
+        self.drive_k = os.path.join(self.prefix.directory, "dosdevices", "k:")
+        self._made = []  # folders outside the working folder that this session created
+
+    def start(self):
+        super().start()
+        self.unmap_drive_k()  # the prefix is shared: no mapping left by an earlier test
+        shutil.copyfile(self.env.program("SubstDouble.exe"), self.prefix.drive_c("windows", "system32", "subst.exe"))
+        self.run(self.env.program("LaunchWatch.exe"), self.windows_path("watch.log"))
+        wait_until(lambda: self.watch_events("ready"), 60, "the launch watcher")
+
+    def stop(self):
+        super().stop()
+        self.unmap_drive_k()
+        for folder in self._made:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def unmap_drive_k(self):
+        if os.path.lexists(self.drive_k):
+            os.remove(self.drive_k)
+
+    def launch_environment(self):
+        overrides = self.prefix.env()["WINEDLLOVERRIDES"]
+        return {"WINEDEBUG": "-all,warn+seh", "WINEDLLOVERRIDES": f"{overrides};subst.exe=n",
+                "QL_SUBST_LOG": self.windows_path("subst.log"), "QL_PROBE_LOG": self.windows_path("probe.log")}
+
+    def start_launcher(self, *args, cwd=None, env=None):
+        return super().start_launcher(*args, cwd=cwd, env=dict(self.launch_environment(), **(env or {})))
+
+    # -- files the launch uses -----------------------------------------------------------------
+
+    def folder(self, *parts):
+        """A folder below the working folder (created); returns its Windows path."""
+        os.makedirs(os.path.join(self.work, *parts), exist_ok=True)
+        return self.windows_path("\\".join(parts))
+
+    def place_file(self, *parts, content=b""):
+        """A file below the working folder; returns its Windows path."""
+        self.folder(*parts[:-1])
+        with open(os.path.join(self.work, *parts), "wb") as f:
+            f.write(content)
+        return self.windows_path("\\".join(parts))
+
+    def install_probe(self, *parts):
+        """A copy of the probe below the working folder; returns its Windows path."""
+        self.folder(*parts[:-1])
+        shutil.copyfile(self.env.program("Probe.exe"), os.path.join(self.work, *parts))
+        return self.windows_path("\\".join(parts))
+
+    def place_prerequisite(self):
+        """The file that entry 2 needs to be available, at its fixed place on C:."""
+        top = self.prefix.drive_c(PRE_START_PREREQUISITE[0])
+        if not os.path.exists(top):
+            self._made.append(top)
+        path = self.prefix.drive_c(*PRE_START_PREREQUISITE)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        open(path, "wb").close()
+
+    # -- logs ----------------------------------------------------------------------------------
+
+    def subst_calls(self):
+        return _json_lines(self.subst_log)
+
+    def probe_events(self, event=None):
+        return [e for e in _json_lines(self.probe_log) if event is None or e["event"] == event]
+
+    def watch_events(self, event=None):
+        return [e for e in _json_lines(self.watch_log) if event is None or e["event"] == event]
+
+    def trace(self):
+        try:
+            with open(os.path.join(self.artifacts, os.path.basename(self.env.exe) + ".log"), "rb") as f:
+                return parse_trace(f.read().decode("utf-8", "replace"))
+        except FileNotFoundError:
+            return []
+
+    def trace_events(self):
+        return [event for _, _, event in self.trace()]
+
+    def release_probe(self, pid=None):
+        """Tells one probe (or every probe, now and later) to end."""
+        open(os.path.join(self.work, f"end-{pid}" if pid is not None else "end-all"), "w").close()
+
+    # -- waiting for the launch ----------------------------------------------------------------
+
+    def wait_probe_started(self, count=1, timeout=LAUNCH_TIMEOUT):
+        return wait_until(lambda: len(self.probe_events("start")) >= count and self.probe_events("start"),
+                          timeout, f"{count} probe start(s)")[count - 1]
+
+    def wait_trace(self, event_start, timeout=LAUNCH_TIMEOUT):
+        """The first trace step whose event starts with event_start: (ms, entry, event)."""
+        def found():
+            return next((step for step in self.trace() if step[2].startswith(event_start)), None)
+        return wait_until(found, timeout, f"the trace step {event_start!r}")
+
+    def wait_launcher_back(self, since, timeout=LAUNCH_TIMEOUT):
+        """The watcher's first record of the launcher window visible and maximised again after
+        it was minimised, both later than since (host clock, ms)."""
+        def back():
+            minimised = False
+            for e in self.watch_events("launcher"):
+                if e["t"] <= since:
+                    continue
+                minimised = minimised or e["minimised"]
+                if minimised and e["visible"] and e["maximised"] and not e["minimised"]:
+                    return e
+            return None
+        return wait_until(back, timeout, "the launcher maximised again")
+
+    def display_mode(self):
+        """(width, height) of the display as a program started now finds it."""
+        log = os.path.join(self.work, "display.log")
+        before = len(_json_lines(log))
+        self.run(self.env.program("Probe.exe"), "--hold-ms=0", env={"QL_PROBE_LOG": self.windows_path("display.log")})
+        record = wait_until(lambda: _json_lines(log)[before], 60, "the display probe")
+        return record["display"]["width"], record["display"]["height"]
+
+    def double_click_entry(self, index, window=None):
+        window = window or self.wait_launcher_up()
+        x, y = centre(control(window, ENTRY_BUTTONS[index])["rect"])
+        self.double_click(x, y)
+        return x, y
+
+
+class LaunchTestCase(LauncherTestCase):
+    """A LauncherTestCase whose session is a LaunchSession."""
+
+    def setUp(self):
+        self.session = LaunchSession(self.id().split(".", 1)[1].replace(".", "-"))
+        self.session.start()
+        self.addCleanup(self.session.stop)
