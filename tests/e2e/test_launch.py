@@ -97,17 +97,18 @@ class Launch(LaunchTestCase):
         self.assertEqual(os.path.realpath(os.path.join(s.work, "maps", "plain")), os.path.realpath(s.drive_k),
                          "K: does not stay mapped to the entry's directory after the launch")
 
-    def test_directory_with_a_blank_is_mapped_whole_and_a_program_on_k_runs_from_it(self):
+    def test_directory_with_a_blank_is_mapped_whole_and_a_launch_exe_on_k_runs_in_its_folder(self):
         s = self.session
         mapped = s.folder("maps", "with blank")
-        s.install_probe("maps", "with blank", "Probe.exe")
-        window = self.start_and_wait_notified(launch_block("K:\\Probe.exe", directory=mapped))
+        s.install_probe("maps", "with blank", "Tools", "launch.exe")
+        window = self.start_and_wait_notified(launch_block("K:\\Tools\\launch.exe", directory=mapped))
 
         clicked = now_ms()
         s.double_click_entry(0, window)
         started = s.wait_probe_started()
         self.assertEqual([["k:", "/d"], ["k:", mapped]], [c["arguments"] for c in s.subst_calls()])
-        self.assertEqual("k:\\probe.exe", started["program"].lower())
+        self.assertEqual("k:\\tools\\launch.exe", started["program"].lower())
+        self.assertEqual("k:\\tools", directory_key(started["cwd"]))
         self.assertTrue(own_path_or_empty(started), f"command line {started['commandLine']!r}")
         s.release_probe()
         self.finish_launch(clicked)
