@@ -163,11 +163,15 @@ TEST_F(ReaderTest, ModeSetsTheEntryThatIsCurrentOnItsLine) {
         R"(-r "800:600")",  // before any block: entry 0
         "[Default]", "[DefaultEnd]",
         R"(-r "1280:1024")",  // between blocks: the next block's entry
-        "[Default]", R"(-r "640:480" -r "1600:1200")", "[DefaultEnd]",
+        "[Default]", "[DefaultEnd]",
+        "[Default]", R"(-r "1600:1200")", R"(-r "640:480" -r "1920:1080")", "[DefaultEnd]",
     });
     EXPECT_EQ(entries[0].displayWidth, 800);
-    EXPECT_EQ(entries[1].displayWidth, 640);  // the later line overwrote; only the first -r on a line counts
-    EXPECT_EQ(entries[1].displayHeight, 480);
+    EXPECT_EQ(entries[1].displayWidth, 1280);
+    EXPECT_EQ(entries[1].displayHeight, 1024);
+    // A later line overwrites; on one line only the first -r counts.
+    EXPECT_EQ(entries[2].displayWidth, 640);
+    EXPECT_EQ(entries[2].displayHeight, 480);
 }
 
 TEST_F(ReaderTest, BlockMarkersMoveTheCurrentEntry) {
