@@ -6,6 +6,7 @@
 #include "config/ConfigurationReader.h"
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
+#include "tools/qlcheck/RecordingView.h"
 #include "tools/qlcheck/Utf8.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
@@ -53,10 +54,21 @@ std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
     return options;
 }
 
-std::string WriteJson(const CheckResult& result) {
+// The text report needs no list of window calls, and a list would grow with the file.
+class SilentView : public LauncherView {
+public:
+    void SetCaptionText(std::u16string_view) override {}
+    void SetCloseText(std::u16string_view) override {}
+    void ShowCloseImage(std::u16string_view) override {}
+    void ShowBannerImage(std::u16string_view) override {}
+    void SetEntryTitle(std::int32_t, std::u16string_view) override {}
+    void ReportMissingConfiguration(std::u16string_view) override {}
+};
+
+std::string WriteJson(const CheckResult& result, const RecordingView& view) {
     JsonWriter json;
     json.BeginObject();
-    WriteLoadReport(json, result.opened, result.config, result.entries, result.view);
+    WriteLoadReport(json, result.opened, result.config, result.entries, view);
     json.Key("warnings").BeginArray();
     const auto warning = [&](std::uint32_t line, const char* code, const std::string& message) {
         json.BeginObject().Key("line").Number(line).Key("code").AsciiString(code);
@@ -71,14 +83,19 @@ std::string WriteJson(const CheckResult& result) {
     return json.text() + "\n";
 }
 
+int ExitCode(const CheckResult& result) {
+    if (!result.opened) return kQlcheckNotOpened;
+    return result.warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
+}
+
 }  // namespace
 
-std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system) {
+std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
     CheckPlatform platform(system.open);
     ReadChecker checker(result->warnings, result->facts);
-    LoadConfiguration(result->commandTail, result->view, platform, result->entries, result->config, &checker);
+    LoadConfiguration(result->commandTail, view, platform, result->entries, result->config, &checker);
     result->opened = platform.opened();
     if (!result->opened) return result;
 
@@ -98,10 +115,16 @@ int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         error = kUsage;
         return kQlcheckUsage;
     }
-    const std::unique_ptr<CheckResult> result = CheckMenu(*options->commandTail, system);
-    out = options->json ? WriteJson(*result) : WriteTextReport(*result, system.colour);
-    if (!result->opened) return kQlcheckNotOpened;
-    return result->warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
+    if (options->json) {
+        RecordingView view;
+        const std::unique_ptr<CheckResult> result = CheckMenu(*options->commandTail, system, view);
+        out = WriteJson(*result, view);
+        return ExitCode(*result);
+    }
+    SilentView view;
+    const std::unique_ptr<CheckResult> result = CheckMenu(*options->commandTail, system, view);
+    out = WriteTextReport(*result, system.colour);
+    return ExitCode(*result);
 }
 
 }  // namespace ql

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/LauncherView.h"
 #include "tools/qlcheck/CheckFileSystem.h"
 #include "tools/qlcheck/CheckPlatform.h"
 #include "tools/qlcheck/SystemProbe.h"
@@ -28,8 +29,8 @@ struct QlcheckSystem {
 };
 
 // Reads the menu file named in the command tail as the launcher does, with the warnings
-// hooks, then looks at the entries and the files they name.
-std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system);
+// hooks and the given view, then looks at the entries and the files they name.
+std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view);
 
 // args without the program's name, such as {u"menu.txt"} or {u"--json", u"--command-tail",
 // u"-f \"menu.txt\""}. Writes the report to out, or the usage text to error; returns a

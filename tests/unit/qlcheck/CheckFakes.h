@@ -9,6 +9,7 @@
 
 #include "MemoryFiles.h"
 #include "tools/qlcheck/Qlcheck.h"
+#include "tools/qlcheck/RecordingView.h"
 
 namespace ql::testing {
 
@@ -67,7 +68,8 @@ inline std::unique_ptr<CheckResult> CheckBytes(const std::string& bytes, CheckFi
     MemoryPlatform platform;
     platform.AddFile(u"menu.txt", bytes);
     QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files, probe};
-    return CheckMenu(u"-f \"menu.txt\"", system);
+    RecordingView view;
+    return CheckMenu(u"-f \"menu.txt\"", system, view);
 }
 
 }  // namespace ql::testing

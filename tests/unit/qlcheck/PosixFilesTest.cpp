@@ -48,7 +48,8 @@ TEST_F(PosixFiles, ExampleMenuHasNoWarnings) {
     fs::current_path(QL_EXAMPLES_DIR);  // its images are relative to its own folder
     PosixCheckFileSystem files;
     QlcheckSystem system{OpenPosixConfigFile, files};
-    const auto result = CheckMenu(u"-f \"menu.txt\"", system);
+    RecordingView view;
+    const auto result = CheckMenu(u"-f \"menu.txt\"", system, view);
     ASSERT_TRUE(result->opened);
     for (const Warning& w : result->warnings.kept()) ADD_FAILURE() << "line " << w.line << ": " << w.message;
     EXPECT_EQ(result->checks[0].availability, Availability::NotCheckable);  // C:\windows is not here

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "config/LaunchEntry.h"
-#include "tools/qlcheck/RecordingView.h"
 #include "tools/qlcheck/report/EntryChecks.h"
 #include "tools/qlcheck/warnings/ReadFacts.h"
 #include "tools/qlcheck/warnings/WarningList.h"
@@ -17,7 +16,6 @@ struct CheckResult {
     bool opened = false;
     LaunchEntries entries;
     LauncherConfig config;
-    RecordingView view;
     ReadFacts facts;
     EntryChecks checks;
     WarningList warnings;

@@ -37,10 +37,12 @@ const char* OptionSubject(std::u16string_view option) {
     }
 }
 
-// The line trimmed of a byte-order mark and all white space, with ASCII letters in lower case.
+// The line without a byte-order mark and white space, with ASCII letters in lower case;
+// empty for a line that does not start with '[' (nearly every line: no copy is made).
 std::u16string MarkerShape(std::u16string_view line) {
     if (line.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) line.remove_prefix(kUtf8ByteOrderMark.size());
     std::u16string shape;
+    if (line.empty() || line.front() != u'[') return shape;
     for (const char16_t c : line) {
         if (IsWhiteSpace(c)) continue;
         shape.push_back(c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c);
@@ -263,30 +265,29 @@ void ReadChecker::WarnAlreadySet(const OptionEvent& option) {
 }
 
 void ReadChecker::RememberTaken(const OptionEvent& option) {
-    const TakenValue taken{std::u16string(option.value), option.lineNumber};
-    EntryFacts& entry = facts_.entries[static_cast<std::size_t>(option.entryIndex)];
-    const auto rememberImage = [&](std::vector<TakenValue>& images) {
-        for (const TakenValue& known : images) {
-            if (known.value == taken.value) return;
-        }
-        if (images.size() < ReadFacts::kImagePathLimit) images.push_back(taken);
+    // Assigned in place: the strings keep their room from one value to the next.
+    const auto remember = [&](TakenValue& taken) {
+        taken.value.assign(option.value);
+        taken.line = option.lineNumber;
     };
+    const auto rememberImage = [&](TakenValue& last, std::vector<TakenValue>& distinct) {
+        remember(last);
+        for (const TakenValue& known : distinct) {
+            if (known.value == option.value) return;
+        }
+        if (distinct.size() < ReadFacts::kImagePathLimit) distinct.push_back(last);
+    };
+    EntryFacts& entry = facts_.entries[static_cast<std::size_t>(option.entryIndex)];
     switch (option.option[1]) {
-        case u'c': facts_.caption = taken; break;
-        case u'q': facts_.closeText = taken; break;
-        case u'x':
-            facts_.closeImage = taken;
-            rememberImage(facts_.closeImages);
-            break;
-        case u'h':
-            facts_.bannerImage = taken;
-            rememberImage(facts_.bannerImages);
-            break;
-        case u'k': facts_.background = taken; break;
-        case u'm': entry.mapDirectory = taken; break;
-        case u'e': entry.program = taken; break;
-        case u'b': entry.image = taken; break;
-        case u't': entry.title = taken; break;
+        case u'c': remember(facts_.caption); break;
+        case u'q': remember(facts_.closeText); break;
+        case u'x': rememberImage(facts_.closeImage, facts_.closeImages); break;
+        case u'h': rememberImage(facts_.bannerImage, facts_.bannerImages); break;
+        case u'k': remember(facts_.background); break;
+        case u'm': remember(entry.mapDirectory); break;
+        case u'e': remember(entry.program); break;
+        case u'b': remember(entry.image); break;
+        case u't': remember(entry.title); break;
         case u'r':
             entry.modeLine = option.lineNumber;
             if (!blockOpen_) {
