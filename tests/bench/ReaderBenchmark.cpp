@@ -13,6 +13,7 @@
 #include "MemoryFiles.h"
 #include "config/ConfigurationReader.h"
 #include "config/LineReader.h"
+#include "tools/qlcheck/Qlcheck.h"
 
 // Heap accounting for the whole program: bytes in use now, and the highest since the last reset.
 namespace {
@@ -99,6 +100,36 @@ void LoadConfigurationThroughput(benchmark::State& state) {
     state.counters["reader_peak_heap_bytes"] = static_cast<double>(peak);
 }
 
+// qlcheck's whole check of the same file: the reader with the warning hooks, then the entry
+// and file checks (against a file system where nothing exists). Its warnings are capped, so
+// its peak heap must not grow with the file either.
+class NothingExists : public ql::CheckFileSystem {
+public:
+    ql::PathKind Kind(std::u16string_view) override { return ql::PathKind::Missing; }
+    std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
+};
+
+void CheckedLoadThroughput(benchmark::State& state) {
+    const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
+    ql::testing::MemoryPlatform platform;
+    platform.AddFile(u"menu.txt", file);
+    NothingExists files;
+    ql::QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files};
+    std::size_t peak = 0;
+    std::size_t warnings = 0;
+    for (auto _ : state) {
+        ResetHeapPeak();
+        const std::size_t before = g_heapInUse;
+        CountingView view;
+        const auto result = ql::CheckMenu(u"-f \"menu.txt\"", system, view);
+        peak = std::max(peak, g_heapPeak - before);
+        warnings = result->warnings.kept().size() + result->warnings.dropped();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    state.counters["check_peak_heap_bytes"] = static_cast<double>(peak);
+    state.counters["warnings"] = static_cast<double>(warnings);
+}
+
 // The same chunked reads from the same kind of source, cutting at LF only and copying each
 // line out: the least any line reader has to do.
 void SplitLinesBaseline(benchmark::State& state) {
@@ -144,6 +175,7 @@ void LineReaderOnly(benchmark::State& state) {
 
 BENCHMARK(LineReaderOnly)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadConfigurationThroughput)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CheckedLoadThroughput)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SplitLinesBaseline)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
