@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Start-up time of the launcher against the floor dialog, under the same Wine.
+"""Start-up time of the launcher against the floor dialogs, under the same Wine.
 
-    bench_startup.py --build build/win64 [--runs 15]
+    bench_startup.py --build build/win64 [--runs 15] [--menu examples/menu.txt]
 
 For each run: from just before the process is started until the window is visible and
 maximised (for the launcher also: until the companion has its notification), measured on the
-host clock by the logging companion. The two programs alternate; one warm-up run of each is
-not counted. Prints every time, the medians and their ratio (goal: at most 1.25).
+host clock by the logging companion. The programs take turns; one warm-up run of each is not
+counted. Prints every time, the medians and the launcher's ratio to each floor (goal: at most
+1.25 against the floor dialog). The platform floor also loads common controls 6 and COM, as
+the launcher must; its ratio tells the launcher's own cost apart from the platform's.
 """
 
 import argparse
@@ -18,10 +20,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 from qlharness.session import LAUNCHER_TITLE, Environment, Session  # noqa: E402
+from qlharness.wine import windows_path  # noqa: E402
 from qlharness.waiting import wait_until  # noqa: E402
 
 FLOOR_TITLE = "Floor Dialog"
 GOAL = 1.25
+FLOORS = ("FloorDialog.exe", "PlatformFloorDialog.exe")
 
 
 def time_start(session, program, args, cwd, title, needs_notification):
@@ -47,6 +51,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--menu", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                                       "examples", "menu.txt"),
+                        help="the launcher's menu; it starts in the menu's folder")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     programs = os.path.join(build, "tests", "e2e", "programs")
@@ -56,27 +63,27 @@ def main():
         print(f"Creating the Wine prefix {environment.prefix.directory} (once) ...", file=sys.stderr)
         environment.prefix.create()
 
-    examples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples")
-    menu = "-f" + "Z:" + os.path.abspath(os.path.join(examples, "menu.txt")).replace("/", "\\")
-    launcher = (environment.exe, [menu], examples, LAUNCHER_TITLE, True)
-    floor = (environment.program("FloorDialog.exe"), [], None, FLOOR_TITLE, False)
+    menu = os.path.abspath(args.menu)
+    contenders = [("QLauncher.exe", environment.exe, ["-f" + windows_path(menu)], os.path.dirname(menu),
+                   LAUNCHER_TITLE, True)]
+    contenders += [(name, environment.program(name), [], None, FLOOR_TITLE, False) for name in FLOORS]
 
-    times = {LAUNCHER_TITLE: [], FLOOR_TITLE: []}
+    times = {contender[0]: [] for contender in contenders}
     with Session("bench", environment, watch=(LAUNCHER_TITLE, FLOOR_TITLE)) as session:
         session.xdotool("mousemove", "1200", "900")  # keys go to the desktop under the pointer
         for run in range(args.runs + 1):
-            for program, program_args, cwd, title, notified in (launcher, floor):
+            for name, program, program_args, cwd, title, notified in contenders:
                 elapsed = time_start(session, program, program_args, cwd, title, notified)
                 if run > 0:  # the first run of each warms the caches
-                    times[title].append(elapsed)
+                    times[name].append(elapsed)
 
-    for title, values in times.items():
-        print(f"{title:18} ms: " + " ".join(f"{v:.0f}" for v in values))
-    launcher_median = statistics.median(times[LAUNCHER_TITLE])
-    floor_median = statistics.median(times[FLOOR_TITLE])
-    ratio = launcher_median / floor_median
-    print(f"median launcher {launcher_median:.0f} ms, floor {floor_median:.0f} ms, ratio {ratio:.2f} "
-          f"(goal <= {GOAL}): {'met' if ratio <= GOAL else 'NOT met'}")
+    medians = {name: statistics.median(values) for name, values in times.items()}
+    for name, values in times.items():
+        print(f"{name:24} median {medians[name]:6.0f} ms; runs: " + " ".join(f"{v:.0f}" for v in values))
+    for floor in FLOORS:
+        ratio = medians["QLauncher.exe"] / medians[floor]
+        verdict = f" (goal <= {GOAL}: {'met' if ratio <= GOAL else 'NOT met'})" if floor == FLOORS[0] else ""
+        print(f"ratio QLauncher.exe / {floor}: {ratio:.2f}{verdict}")
     return 0
 
 
