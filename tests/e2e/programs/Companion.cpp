@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Json.h"
+#include "TopLevelWindow.h"
 #include "WindowDescription.h"
 
 namespace {
@@ -67,14 +68,6 @@ void LogEvent(const char* event, const wchar_t* title) {
     WriteLine(json);
 }
 
-LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -90,13 +83,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         if (std::wcscmp(__wargv[i], L"--watch") == 0) watches.push_back({__wargv[i + 1], false});
     }
 
-    WNDCLASSW frameClass{};
-    frameClass.lpfnWndProc = FrameProc;
-    frameClass.hInstance = instance;
-    frameClass.lpszClassName = L"E2ECompanionFrame";
-    RegisterClassW(&frameClass);
-    HWND frame = CreateWindowExW(0, frameClass.lpszClassName, L"Launch", WS_OVERLAPPEDWINDOW, 0, 0,
-                                 200, 80, nullptr, nullptr, instance, nullptr);
+    HWND frame = e2e::CreateTopLevelWindow(instance, L"E2ECompanionFrame", L"Launch", RECT{0, 0, 200, 80});
     HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 150, 20, frame,
                                 nullptr, instance, nullptr);
     if (!frame || !edit) return 4;

@@ -7,17 +7,7 @@
 
 #include <cwchar>
 
-namespace {
-
-LRESULT CALLBACK TitledProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-}  // namespace
+#include "TopLevelWindow.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (__argc < 2) return 2;
@@ -25,13 +15,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (__argc > 2 && std::wcscmp(__wargv[2], L"--hidden") == 0) show = SW_HIDE;
     if (__argc > 2 && std::wcscmp(__wargv[2], L"--minimised") == 0) show = SW_SHOWMINNOACTIVE;
 
-    WNDCLASSW titledClass{};
-    titledClass.lpfnWndProc = TitledProc;
-    titledClass.hInstance = instance;
-    titledClass.lpszClassName = L"E2ETitledWindow";
-    RegisterClassW(&titledClass);
-    HWND window = CreateWindowExW(0, titledClass.lpszClassName, __wargv[1], WS_OVERLAPPEDWINDOW, 600, 600,
-                                  300, 120, nullptr, nullptr, instance, nullptr);
+    HWND window = e2e::CreateTopLevelWindow(instance, L"E2ETitledWindow", __wargv[1], RECT{600, 600, 900, 720});
     if (!window) return 3;
     ShowWindow(window, show);
     MSG message;
