@@ -68,8 +68,9 @@ def _json_lines(path):
 
 
 class LaunchSession(Session):
-    def __init__(self, name, environment=None):
+    def __init__(self, name, environment=None, watch_poll_ms=5):
         super().__init__(name, environment)
+        self.watch_poll_ms = watch_poll_ms
         self.subst_log = os.path.join(self.work, "subst.log")
         self.probe_log = os.path.join(self.work, "probe.log")
         self.watch_log = os.path.join(self.work, "watch.log")
@@ -80,7 +81,7 @@ class LaunchSession(Session):
         super().start()
         self.unmap_drive_k()  # the prefix is shared: no mapping left by an earlier test
         shutil.copyfile(self.env.program("SubstDouble.exe"), self.prefix.drive_c("windows", "system32", "subst.exe"))
-        self.run(self.env.program("LaunchWatch.exe"), self.windows_path("watch.log"))
+        self.run(self.env.program("LaunchWatch.exe"), self.windows_path("watch.log"), str(self.watch_poll_ms))
         wait_until(lambda: self.watch_events("ready"), 60, "the launch watcher")
 
     def stop(self):

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Launch-overhead benchmark (not a test): real double-clicks under Wine, from the double-click
+# to the started program and from its end back to the maximised launcher. Extra arguments go
+# to scripts/bench_launch.py (for example --runs 20).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=$(scripts/windows-build.sh QLauncher e2e_Companion e2e_Inspector e2e_InspectorHook e2e_Probe e2e_SubstDouble \
+  e2e_LaunchWatch)
+exec python3 -B scripts/bench_launch.py --build "$build" "$@"
