@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""qlcheck.exe under Wine: what only Windows can tell it (display modes, drive K:), real paths
+of the prefix, and its exit status."""
+
+import json
+import os
+import subprocess
+import unittest
+
+from qlharness.session import Session
+from qlharness.testing import NOTEPAD, entry_block, main
+
+IEXPLORE = "C:\\Program Files\\Internet Explorer\\iexplore.exe"
+
+
+class Qlcheck(unittest.TestCase):
+    def setUp(self):
+        # A display and working folder of its own; no companion: qlcheck notifies no one.
+        self.session = Session(self.id().split(".", 1)[1].replace(".", "-"), companion=False)
+        self.session.start()
+        self.addCleanup(self.session.stop)
+        self.drive_k = os.path.join(self.session.prefix.directory, "dosdevices", "k:")
+        self.addCleanup(lambda: os.path.lexists(self.drive_k) and os.remove(self.drive_k))
+
+    def qlcheck(self, *args):
+        """Runs qlcheck.exe in the prefix's virtual desktop; its exit status and output."""
+        s = self.session
+        done = subprocess.run(s.prefix.command(os.environ["QL_E2E_QLCHECK"], *args), cwd=s.work,
+                              env=s.prefix.env(s.display.name), capture_output=True, timeout=120)
+        return done.returncode, done.stdout.decode("utf-8")
+
+    def test_modes_the_display_refuses_and_paths_of_the_prefix(self):
+        s = self.session
+        menu = s.write_config("menu.txt", [
+            *entry_block(NOTEPAD, "Notes")[:-1], '-r "800:600"', "[DefaultEnd]",
+            *entry_block(NOTEPAD, "Odd")[:-1], '-r "1000:700"', "[DefaultEnd]",
+            *entry_block(IEXPLORE + " about:blank", "Browser", directory="C:\\windows"),
+        ])
+        code, out = self.qlcheck("--json", menu)
+        self.assertEqual(1, code, out)
+        report = json.loads(out)
+        warnings = [(w["line"], w["code"]) for w in report["warnings"]]
+        # Inside the 1280 x 1024 desktop Wine offers the standard modes; 1000 x 700 is none.
+        self.assertEqual([(9, "mode-refused"), (12, "split-path")], warnings)
+        self.assertIn("refuses 1000x700 for entry 2", report["warnings"][0]["message"])
+        self.assertIn(f'but "{IEXPLORE}" exists', report["warnings"][1]["message"])
+
+        code, text = self.qlcheck(menu)
+        self.assertEqual(1, code)
+        self.assertIn("1000x700 (refused)", text)
+        self.assertRegex(text, r"Notes\" +C:\\windows\\notepad.exe +800x600 +C:\\windows\\notepad.exe +yes")
+
+    def test_says_what_drive_k_stands_for(self):
+        s = self.session
+        menu = s.write_config("menu.txt", ['-c "Menu"'])
+        code, text = self.qlcheck(menu)
+        self.assertEqual((0, True), (code, "Drive K: is not mapped now." in text), text)
+
+        s.prefix.kill_server()  # the next server reads the drives anew
+        os.symlink(s.work, self.drive_k)
+        code, text = self.qlcheck(menu)
+        self.assertEqual(0, code, text)
+        self.assertRegex(text, r"Drive K: stands for \".+\" now")
+
+    def test_missing_file(self):
+        code, text = self.qlcheck("C:\\absent\\menu.txt")
+        self.assertEqual(2, code)
+        self.assertIn("cannot open this file", text)
+
+
+if __name__ == "__main__":
+    main()
