@@ -2,7 +2,7 @@
 """The system menu's About item and the modal About box."""
 
 from qlharness.session import LAUNCHER_TITLE, centre, control
-from qlharness.testing import CLOSE, NOTEPAD, LauncherTestCase, entry_block, main
+from qlharness.testing import BACKGROUND_POINT, CLOSE, NOTEPAD, LauncherTestCase, entry_block, main
 from qlharness.waiting import stays_true, wait_until
 
 ABOUT_ITEM_ID = 0x10
@@ -18,7 +18,7 @@ class About(LauncherTestCase):
     def test_about_box_is_modal_and_carries_the_launcher_title(self):
         s = self.session
         launcher = self.start_and_wait_up(entry_block(NOTEPAD))
-        s.xdotool("mousemove", "1200", "500")
+        s.xdotool("mousemove", *map(str, BACKGROUND_POINT))
         s.key("alt+space", "Up", "Return")  # the last item of the system menu: About
 
         def about_box():

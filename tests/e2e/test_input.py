@@ -2,10 +2,8 @@
 """What the user's mouse and keyboard do to the launcher window (apart from launching)."""
 
 from qlharness.session import centre, control
-from qlharness.testing import CLOSE, ENTRY_BUTTONS, NOTEPAD, LauncherTestCase, entry_block, main
+from qlharness.testing import BACKGROUND_POINT, CLOSE, ENTRY_BUTTONS, NOTEPAD, LauncherTestCase, entry_block, main
 from qlharness.waiting import stays_true, wait_until
-
-NEUTRAL_POINT = (1200, 500)  # on the launcher's background, clear of every control
 
 
 class Input(LauncherTestCase):
@@ -13,7 +11,7 @@ class Input(LauncherTestCase):
         """Launcher up with one available entry, and its start-up notification received."""
         window = self.start_and_wait_up(entry_block(NOTEPAD, "Notes"))
         wait_until(self.session.notifications, 30, "the start-up notification")
-        self.session.xdotool("mousemove", *map(str, NEUTRAL_POINT))
+        self.session.xdotool("mousemove", *map(str, BACKGROUND_POINT))
         return window
 
     def test_single_click_on_an_entry_button_is_swallowed(self):

@@ -2,9 +2,9 @@
 """Start-up of the launcher: window state, companion notification, texts, availability,
 images, banner and background colour."""
 
-from qlharness.session import centre, control, image
-from qlharness.testing import (BANNER, CAPTION, CLOSE, ENTRY_BUTTONS, ENTRY_LABELS, NOTEPAD, REGEDIT,
-                               LauncherTestCase, entry_block, main)
+from qlharness.session import control, image
+from qlharness.testing import (BACKGROUND_POINT, BANNER, CAPTION, CLOSE, ENTRY_BUTTONS, ENTRY_LABELS, NOTEPAD,
+                               REGEDIT, LauncherTestCase, entry_block, main)
 from qlharness.waiting import stays_true, wait_until
 
 RED = (220, 30, 30)
@@ -80,11 +80,9 @@ class StartUp(LauncherTestCase):
     def test_background_colour_from_the_file_and_by_default(self):
         for lines, colour in (([f'-k "{SKY[0]}:{SKY[1]}:{SKY[2]}"'], SKY), ([], (232, 232, 232))):
             with self.subTest(colour=colour):
-                window = self.start_and_wait_up(lines + entry_block(NOTEPAD, "Notes"))
+                self.start_and_wait_up(lines + entry_block(NOTEPAD, "Notes"))
                 shot = self.session.screenshot(f"background-{colour[0]}.png")
-                # Right of the buttons and above the banner there is only the window's background.
-                x, y = centre((control(window, ENTRY_BUTTONS[7])["rect"][2], 300, 1270, control(window, BANNER)["rect"][1]))
-                self.assertEqual(colour, shot.pixel(x + 100, y))
+                self.assertEqual(colour, shot.pixel(*BACKGROUND_POINT))
                 self.session.key("Escape")
                 self.session.wait_launcher_exit()
 

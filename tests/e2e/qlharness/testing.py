@@ -16,6 +16,9 @@ BANNER = 1036
 ENTRY_BUTTONS = [1019, 1025, 1029, 1020, 1027, 1034, 1035, 1031]
 ENTRY_LABELS = [1022, 1026, 1024, 1028, 1030, 1033, 1032, 1038]
 
+# A screen point on the maximised launcher's own background, clear of every control.
+BACKGROUND_POINT = (1200, 500)
+
 # Programs that exist in every Wine prefix, so entries naming them are available.
 NOTEPAD = "C:\\windows\\notepad.exe"
 REGEDIT = "C:\\windows\\regedit.exe"
