@@ -4,6 +4,7 @@
 // made by AddFixtureFiles.
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct WarningFixture {
     std::uint32_t line;
     const char* code;
     const char* mention;  // a piece of the message
+    friend void PrintTo(const WarningFixture& fixture, std::ostream* out) { *out << fixture.name; }
 };
 
 inline std::string Block(const std::string& lines) { return "[Default]\n" + lines + "[DefaultEnd]\n"; }
@@ -83,6 +85,7 @@ inline void AddFixtureFiles(FakeFiles& files) {
 struct CleanFixture {
     const char* name;
     std::string file;
+    friend void PrintTo(const CleanFixture& fixture, std::ostream* out) { *out << fixture.name; }
 };
 
 inline const std::vector<CleanFixture>& CleanFixtures() {

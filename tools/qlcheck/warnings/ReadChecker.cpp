@@ -20,6 +20,15 @@ constexpr bool IsAsciiAlphanumeric(char16_t c) noexcept {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
+// The two-character option name at position is the start of a longer word, such as -color.
+bool StartsLongerWord(std::u16string_view line, std::size_t position) noexcept {
+    return position + 2 < line.size() && IsAsciiAlphanumeric(line[position + 2]);
+}
+
+bool StartsWithByteOrderMark(std::u16string_view text) noexcept {
+    return text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+}
+
 // What an option's value is for, in the words of a warning.
 const char* OptionSubject(std::u16string_view option) {
     switch (option.size() == 2 ? option[1] : u'?') {
@@ -40,7 +49,7 @@ const char* OptionSubject(std::u16string_view option) {
 // The line without a byte-order mark and white space, with ASCII letters in lower case;
 // empty for a line that does not start with '[' (nearly every line: no copy is made).
 std::u16string MarkerShape(std::u16string_view line) {
-    if (line.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) line.remove_prefix(kUtf8ByteOrderMark.size());
+    if (StartsWithByteOrderMark(line)) line.remove_prefix(kUtf8ByteOrderMark.size());
     std::u16string shape;
     if (line.empty() || line.front() != u'[') return shape;
     for (const char16_t c : line) {
@@ -62,8 +71,8 @@ void ReadChecker::OnLine(const LineEvent& line) {
 
     line_ = line.trimmed;
     lineNumber_ = line.raw.number;
-    const bool startsWithMark = line.raw.number == 1 && !line.raw.continuesPhysicalLine &&
-                                line_.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    const bool startsWithMark =
+        line.raw.number == 1 && !line.raw.continuesPhysicalLine && StartsWithByteOrderMark(line_);
     shape_.Analyse(line_, startsWithMark ? kUtf8ByteOrderMark.size() : 0);
     examinedLinePending_ = true;
     lineNoticed_ = false;
@@ -81,7 +90,7 @@ void ReadChecker::CheckFileStart(const LineEvent& line) {
             return std::string("the file is saved as UTF-16 (Unicode): the launcher reads one byte per character, "
                                "so it finds nothing in it; save the file as ANSI text");
         });
-    } else if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+    } else if (StartsWithByteOrderMark(text)) {
         warnings_.Add(1, "byte-order-mark", [] {
             return std::string("the file starts with a UTF-8 byte-order mark: the launcher reads it as three characters "
                                "in front of the first line, which spoils a marker or comment there; save the file "
@@ -121,7 +130,7 @@ void ReadChecker::CheckOptionLikeWords() {
     for (const std::size_t position : shape_.optionLikeWords()) {
         const char16_t letter = line_[position + 1];
         const bool known = kKnownLetters.find(letter) != std::u16string_view::npos;
-        const bool longer = position + 2 < line_.size() && IsAsciiAlphanumeric(line_[position + 2]);
+        const bool longer = StartsLongerWord(line_, position);
         // A known name is the reader's business where it first occurs; elsewhere a longer word
         // such as -color is only a word.
         if (known && (!longer || line_.find(line_.substr(position, 2)) == position)) continue;
@@ -151,8 +160,7 @@ void ReadChecker::FinishExaminedLine() {
 // An option name the reader found where a person would not read an option: inside a quoted
 // value, inside a word, or at the start of a longer word.
 bool ReadChecker::Misplaced(std::size_t position) const noexcept {
-    const bool longer = position + 2 < line_.size() && IsAsciiAlphanumeric(line_[position + 2]);
-    return shape_.InsideQuotes(position) || !shape_.AtWordStart(position) || longer;
+    return shape_.InsideQuotes(position) || !shape_.AtWordStart(position) || StartsLongerWord(line_, position);
 }
 
 void ReadChecker::OnOption(const OptionEvent& option) {
