@@ -53,6 +53,8 @@ inline const std::vector<WarningFixture>& WarningFixtures() {
         {"ModeBetweenBlocks", Block("-t \"A\"\n") + "-r \"800:600\"\n" + Block("-t \"B\"\n"), 4, "mode-outside-block",
          "the screen mode of entry 2"},
         {"EndWithoutStart", "[DefaultEnd]\n" + Block("-t \"A\"\n"), 1, "stray-block-end", "the next block fills entry 2"},
+        {"EndAfterTheEighthBlock", NineBlocks().substr(0, NineBlocks().rfind("[Default]\n")) + "[DefaultEnd]\n", 25,
+         "stray-block-end", "empties its arguments"},
         {"BlockOpenAtEnd", "-c \"x\"\n[Default]\n-e \"C:\\a\\run.exe /x\"\n", 2, "block-open", "never closed"},
         {"SecondStartInsideBlock", "[Default]\n-t \"A\"\n[Default]\n[DefaultEnd]\n", 3, "block-reopened",
          "opened at line 1"},

@@ -334,7 +334,10 @@ void ReadChecker::OnMarker(const MarkerEvent& marker) {
     }
     if (!blockOpen_) {
         warnings_.Add(marker.lineNumber, "stray-block-end", [&] {
-            if (marker.entryIndex == kLastEntry) return std::string("[DefaultEnd] without [Default]");
+            if (marker.entryIndex == kLastEntry) {
+                return std::string("[DefaultEnd] without [Default]: it cuts the program of entry 8 once more, "
+                                   "which empties its arguments");
+            }
             return "[DefaultEnd] without [Default]: it still moves on to the next entry, so " + entry +
                    " stays empty and the next block fills " + EntryName(marker.entryIndex + 1);
         });
