@@ -16,7 +16,7 @@ import shutil
 
 from . import wine
 from .session import Session, centre, control
-from .testing import ENTRY_BUTTONS, LauncherTestCase
+from .testing import ENTRY_BUTTONS, LauncherTestCase, entry_block
 from .waiting import wait_until
 
 PRE_START_ENTRY = 2
@@ -49,14 +49,10 @@ def parse_trace(text):
 
 def launch_block(program, args="", directory=None, mode=None, title=None):
     """An entry block; args follow the program in its -e value, mode is (width, height)."""
-    lines = ["[Default]", f'-e "{program} {args}"' if args else f'-e "{program}"']
-    if directory:
-        lines.append(f'-m "{directory}"')
+    lines = entry_block(f"{program} {args}" if args else program, title, directory=directory)
     if mode:
-        lines.append(f'-r "{mode[0]}:{mode[1]}"')
-    if title is not None:
-        lines.append(f'-t "{title}"')
-    return lines + ["[DefaultEnd]"]
+        lines.insert(-1, f'-r "{mode[0]}:{mode[1]}"')
+    return lines
 
 
 def _json_lines(path):
@@ -76,6 +72,7 @@ class LaunchSession(Session):
         self.watch_log = os.path.join(self.work, "watch.log")
         self.drive_k = os.path.join(self.prefix.directory, "dosdevices", "k:")
         self._made = []  # folders outside the working folder that this session created
+        self._trace_offset = 0
 
     def start(self):
         super().start()
@@ -100,7 +97,13 @@ class LaunchSession(Session):
                 "QL_SUBST_LOG": self.windows_path("subst.log"), "QL_PROBE_LOG": self.windows_path("probe.log")}
 
     def start_launcher(self, *args, cwd=None, env=None):
+        # The launcher's log in the artifacts may hold earlier runs: its trace starts here.
+        log = self.launcher_log()
+        self._trace_offset = os.path.getsize(log) if os.path.exists(log) else 0
         return super().start_launcher(*args, cwd=cwd, env=dict(self.launch_environment(), **(env or {})))
+
+    def launcher_log(self):
+        return os.path.join(self.artifacts, os.path.basename(self.env.exe) + ".log")
 
     # -- files the launch uses -----------------------------------------------------------------
 
@@ -143,8 +146,10 @@ class LaunchSession(Session):
         return [e for e in _json_lines(self.watch_log) if event is None or e["event"] == event]
 
     def trace(self):
+        """The launch trace of the launcher started last: [(ms, entry, event)]."""
         try:
-            with open(os.path.join(self.artifacts, os.path.basename(self.env.exe) + ".log"), "rb") as f:
+            with open(self.launcher_log(), "rb") as f:
+                f.seek(self._trace_offset)
                 return parse_trace(f.read().decode("utf-8", "replace"))
         except FileNotFoundError:
             return []
