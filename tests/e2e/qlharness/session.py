@@ -57,6 +57,14 @@ class Session:
         self.stop()
 
     def start(self):
+        """Display, desktop and companion; whatever a failed start had begun is ended again."""
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start(self):
         shutil.rmtree(self.work, ignore_errors=True)
         os.makedirs(self.work)
         os.makedirs(self.artifacts, exist_ok=True)
