@@ -161,8 +161,12 @@ class Launch(LaunchTestCase):
         self.assertEqual(PRE_START_DIRECTORY, directory_key(program_start["cwd"]))
 
         back, notice = self.finish_launch(clicked, notices_before=2)
-        self.assertGreaterEqual(back["t"] - notice["t"], RETURN_PAUSE_MS - 100, "no 15 s pause before the return")
+        # Seen from outside (the companion may log its message a little late) and in the trace.
+        self.assertGreater(back["t"] - notice["t"], RETURN_PAUSE_MS - 1000, "no 15 s pause before the return")
         self.assertLess(back["t"] - notice["t"], RETURN_PAUSE_MS + 10000)
+        steps = {event.split(",")[0]: ms for ms, _, event in s.trace()[-3:]}
+        self.assertEqual(["companion notified", "return pause 15000 ms", "launcher back in front"], list(steps))
+        self.assertGreaterEqual(steps["launcher back in front"] - steps["return pause 15000 ms"], RETURN_PAUSE_MS - 20)
 
     def test_second_double_click_while_a_program_runs_starts_nothing(self):
         s = self.session
