@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""The operator's package: the zip holds exactly the operator's files; unzipped into a Wine
+prefix of its own, the launcher started as the guide says comes up with the example menu,
+its entries and pictures, and the packaged qlcheck reads that menu.
+
+The zip is the one `cmake --build <build> --target package` made (scripts/test.sh builds it
+before the tests run); this test does not build it."""
+
+import os
+import re
+import subprocess
+import unittest
+import zipfile
+
+from qlharness import wine
+from qlharness.screen import Screenshot
+from qlharness.session import Environment, Session, control, image
+from qlharness.testing import CLOSE, ENTRY_BUTTONS, ENTRY_LABELS, main
+from qlharness.waiting import wait_until
+
+SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+EXAMPLES = os.path.join(SOURCE_ROOT, "examples")
+
+# What the example menu shows in a fresh prefix, by entry index: title, button picture, and
+# whether the entry is available. Entries 2 and 5 name programs that Wine has, but their
+# places also need the fixed suite files, which no fresh prefix has.
+EXAMPLE_ENTRIES = [
+    ("Documents", "documents.bmp", True),
+    ("Browser", "browser.bmp", True),
+    ("Tasks", "reports.bmp", False),
+    ("Terminal", "terminal.bmp", True),
+    ("Pictures", "pictures.bmp", True),
+    ("Games", "music.bmp", False),
+    ("Settings", "settings.bmp", True),
+    ("Letters", "mail.bmp", True),
+]
+
+# The guide's example folder, for which the test puts the folder it really unzipped to.
+GUIDE_FOLDER = "C:\\QLauncher"
+
+
+def package_path():
+    path = os.environ.get("QL_E2E_PACKAGE", "")
+    if not os.path.isfile(path):
+        raise AssertionError(f"no package at {path!r}: build it first with --target package")
+    for built in (os.environ["QL_E2E_EXE"], os.environ["QL_E2E_QLCHECK"]):
+        if os.path.getmtime(path) < os.path.getmtime(built):
+            raise AssertionError(f"{path} is older than {built}: rebuild it with --target package")
+    return path
+
+
+def guide_commands(guide, program):
+    """The guide's example that changes to a folder with cd /d and then runs program there:
+    its indented lines, as an operator would type them."""
+    for block in re.findall(r"(?:^  \S.*\r?\n)+", guide, re.MULTILINE):
+        lines = [line.strip() for line in block.splitlines()]
+        if lines[0].startswith("cd /d ") and any(program in line for line in lines[1:]):
+            return lines
+    raise AssertionError(f"the guide shows no cd /d example that runs {program}")
+
+
+def read_bitmap(path):
+    data = subprocess.run(["convert", path, "ppm:-"], capture_output=True, check=True, timeout=60).stdout
+    return Screenshot.parse_ppm(data)
+
+
+def mean_colour(pixels):
+    pixels = list(pixels)
+    return tuple(sum(p[channel] for p in pixels) / len(pixels) for channel in range(3))
+
+
+def middle(rect, share=0.5):
+    """The middle share of a rectangle in each direction: clear of borders and rounded corners."""
+    left, top, right, bottom = rect
+    dx, dy = int((right - left) * (1 - share) / 2), int((bottom - top) * (1 - share) / 2)
+    return left + dx, top + dy, right - dx, bottom - dy
+
+
+class Package(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.zip_path = package_path()
+        cls.folder = os.path.splitext(os.path.basename(cls.zip_path))[0]
+        environment = Environment()
+        environment.prefix = wine.WinePrefix(os.environ["QL_E2E_PACKAGE_PREFIX"], environment.prefix.arch)
+        environment.prefix.kill_server()  # an earlier run's programs must not outlive their prefix
+        environment.prefix.create()
+        cls.environment = environment
+        with zipfile.ZipFile(cls.zip_path) as package:
+            cls.names = {info.filename for info in package.infolist() if not info.is_dir()}
+            package.extractall(environment.prefix.drive_c())
+        cls.root = environment.prefix.drive_c(cls.folder)
+        with open(os.path.join(cls.root, "OPERATOR-GUIDE.txt"), encoding="ascii") as f:
+            cls.guide = f.read()
+
+    def write_guide_example(self, program, name):
+        """The guide's example for program as a batch file in the prefix, with the guide's
+        folder replaced by the real one; returns the command that runs it."""
+        lines = [line.replace(GUIDE_FOLDER + "\\", f"C:\\{self.folder}\\") for line in
+                 guide_commands(self.guide, program)]
+        with open(self.environment.prefix.drive_c(name), "w", newline="\r\n") as f:
+            f.write("\n".join(lines) + "\n")
+        return "cmd", "/c", f"C:\\{name}"
+
+    def run_guide_example(self, program, name):
+        """Runs the guide's example for a console program to its end; returns its exit status
+        and what it printed, which also goes to the artifacts."""
+        prefix = self.environment.prefix
+        result = subprocess.run(prefix.command(*self.write_guide_example(program, name)), env=prefix.env(),
+                                capture_output=True, timeout=120, cwd=self.root)
+        artifacts = os.path.join(self.environment.artifacts, "Package")
+        os.makedirs(artifacts, exist_ok=True)
+        with open(os.path.join(artifacts, name + ".log"), "wb") as f:
+            f.write(result.stdout + result.stderr)
+        return result.returncode, result.stdout.decode("utf-8", errors="replace")
+
+    def test_zip_holds_exactly_the_operator_files_in_one_folder(self):
+        images = sorted(name for name in os.listdir(os.path.join(EXAMPLES, "images")) if name.endswith(".bmp"))
+        expected = {"QLauncher.exe", "qlcheck.exe", "OPERATOR-GUIDE.txt", "examples/menu.txt"}
+        expected |= {f"examples/images/{name}" for name in images}
+        self.assertEqual({f"{self.folder}/{name}" for name in expected}, self.names)
+
+        arch = self.folder.rsplit("-", 1)[1]
+        for exe in ("QLauncher.exe", "qlcheck.exe"):
+            with self.subTest(exe=exe):
+                self.assertEqual(arch, wine.pe_architecture(os.path.join(self.root, exe)))
+        for name in images:
+            with self.subTest(image=name), open(os.path.join(EXAMPLES, "images", name), "rb") as source, \
+                    open(os.path.join(self.root, "examples", "images", name), "rb") as packaged:
+                self.assertEqual(source.read(), packaged.read())
+
+        # The text files go out with CR LF line ends; the menu is otherwise the example itself.
+        with open(os.path.join(EXAMPLES, "menu.txt"), "rb") as f:
+            source = f.read().replace(b"\r\n", b"\n")
+        with open(os.path.join(self.root, "examples", "menu.txt"), "rb") as f:
+            packaged = f.read()
+        self.assertEqual(source.replace(b"\n", b"\r\n"), packaged)
+        with open(os.path.join(self.root, "OPERATOR-GUIDE.txt"), "rb") as f:
+            guide = f.read()
+        self.assertEqual(guide.count(b"\n"), guide.count(b"\r\n"))
+        self.assertIn(self.folder.encode(), guide, "the guide does not name the package's folder")
+
+    def test_launcher_started_as_the_guide_says_shows_the_example_menu(self):
+        s = Session("Package-launcher", self.environment)
+        s.start()
+        self.addCleanup(s.stop)
+        s.launcher_process = s.run(*self.write_guide_example("QLauncher.exe", "start-launcher.bat"))
+        window = s.wait_launcher_up(images=True)
+        self.assertTrue(window["isForeground"], "launcher is not the foreground window")
+
+        for entry, (title, picture, available) in enumerate(EXAMPLE_ENTRIES):
+            with self.subTest(entry=entry, title=title):
+                button = control(window, ENTRY_BUTTONS[entry])
+                self.assertEqual(title, control(window, ENTRY_LABELS[entry])["text"])
+                self.assertEqual(available, button["enabled"])
+                loaded = image(window, ENTRY_BUTTONS[entry])
+                rect = button["rect"]
+                self.assertTrue(loaded["hasImage"], f"{picture} was not loaded")
+                self.assertEqual((rect[2] - rect[0], rect[3] - rect[1]), (loaded["width"], loaded["height"]))
+        self.assertTrue(image(window, CLOSE)["hasImage"], "close.bmp was not loaded")
+
+        # Where the user looks: an available button shows its picture's colours, an unavailable
+        # one is drawn in greys only.
+        shot = s.screenshot("example-menu.png")
+        for entry, (title, picture, available) in enumerate(EXAMPLE_ENTRIES):
+            with self.subTest(entry=entry, shown=picture):
+                area = middle(control(window, ENTRY_BUTTONS[entry])["rect"])
+                if available:
+                    bitmap = read_bitmap(os.path.join(EXAMPLES, "images", picture))
+                    expected = mean_colour(bitmap.pixels(middle((0, 0, bitmap.width, bitmap.height))))
+                    shown = mean_colour(shot.pixels(area))
+                    self.assertTrue(all(abs(a - b) < 30 for a, b in zip(expected, shown)),
+                                    f"button shows {shown}, its picture's middle is {expected}")
+                else:
+                    self.assertLess(shot.colourful_fraction(area), 0.01)
+
+        close = control(window, CLOSE)["rect"]
+        s.click(*(((close[0] + close[2]) // 2), (close[1] + close[3]) // 2))
+        s.wait_launcher_exit()
+        self.assertEqual([], s.windows_titled("Quorrin Launcher"))
+
+    def test_packaged_qlcheck_finds_nothing_wrong_with_the_example_menu(self):
+        status, report = self.run_guide_example("qlcheck.exe", "check-menu.bat")
+        self.assertEqual(0, status, f"qlcheck's report of the example menu:\n{report}")
+
+
+if __name__ == "__main__":
+    main()
