@@ -99,12 +99,12 @@ TEST(EntryChecks, SplitIsOnlyReportedWhenTheLongerPathExists) {
     EXPECT_EQ(CodesOf(*plain), std::vector<std::string>{});
 }
 
-TEST(EntryChecks, MapDirectoryMustBeAnExistingDirectoryWithoutBlanks) {
+// The launcher hands the directory to subst as one quoted argument, so a blank is fine.
+TEST(EntryChecks, MapDirectoryMustBeAnExistingDirectory) {
     FakeFiles files;
     files.File(u"D:\\file").Directory(u"D:\\My Apps");
     const auto result = CheckBytes(Menu({"-m \"D:\\gone\"\n", "-m \"D:\\file\"\n", "-m \"D:\\My Apps\"\n"}), files);
-    ASSERT_EQ(CodesOf(*result), (std::vector<std::string>{"k-directory-missing", "k-directory-missing",
-                                                          "k-directory-blank"}));
+    ASSERT_EQ(CodesOf(*result), (std::vector<std::string>{"k-directory-missing", "k-directory-missing"}));
     EXPECT_NE(result->warnings.kept()[1].message.find("is a file"), std::string::npos);
 }
 

@@ -43,12 +43,6 @@ void CheckImage(std::u16string_view path, std::uint32_t line, const std::string&
 void CheckMapDirectory(const TakenValue& directory, CheckFileSystem& files, WarningList& warnings) {
     if (!directory.taken()) return;
     const std::u16string_view path = directory.value;
-    if (path.find(kBlank) != std::u16string_view::npos) {
-        warnings.Add(directory.line, "k-directory-blank", [&] {
-            return "the K: directory " + Quote(path) + " holds a blank: the launcher hands it to subst without "
-                   "quotes, so the mapping fails; use the short (8.3) name";
-        });
-    }
     const PathKind kind = files.Kind(path);
     if (kind == PathKind::Missing || kind == PathKind::File) {
         warnings.Add(directory.line, "k-directory-missing", [&] {
