@@ -185,7 +185,7 @@ class LaunchSession(Session):
                 if minimised and e["visible"] and e["maximised"] and not e["minimised"]:
                     return e
             return None
-        return wait_until(back, timeout, "the launcher maximised again")
+        return wait_until(back, timeout, "the launcher minimised and then maximised again")
 
     def display_mode(self):
         """(width, height) of the display as a program started now finds it."""
