@@ -8,6 +8,7 @@ before the tests run); this test does not build it."""
 
 import os
 import re
+import shlex
 import subprocess
 import unittest
 import zipfile
@@ -49,14 +50,14 @@ def package_path():
     return path
 
 
-def guide_commands(guide, program):
-    """The guide's example that changes to a folder with cd /d and then runs program there:
-    its indented lines, as an operator would type them."""
-    for block in re.findall(r"(?:^  \S.*\r?\n)+", guide, re.MULTILINE):
+def guide_commands(guide, runs):
+    """The guide's example that changes to a folder with cd and then runs a program there
+    with a line that starts with runs: its indented lines, as an operator would type them."""
+    for block in re.findall(r"(?:^  \S.*\n)+", guide, re.MULTILINE):
         lines = [line.strip() for line in block.splitlines()]
-        if lines[0].startswith("cd /d ") and any(program in line for line in lines[1:]):
+        if lines[0].startswith("cd ") and lines[-1].startswith(runs):
             return lines
-    raise AssertionError(f"the guide shows no cd /d example that runs {program}")
+    raise AssertionError(f"the guide shows no example that changes folder and runs {runs}")
 
 
 def read_bitmap(path):
@@ -94,10 +95,10 @@ class Package(unittest.TestCase):
             cls.guide = f.read()
 
     def write_guide_example(self, program, name):
-        """The guide's example for program as a batch file in the prefix, with the guide's
-        folder replaced by the real one; returns the command that runs it."""
+        """The guide's command-prompt example for program as a batch file in the prefix, with
+        the guide's folder replaced by the real one; returns the command that runs it."""
         lines = [line.replace(GUIDE_FOLDER + "\\", f"C:\\{self.folder}\\") for line in
-                 guide_commands(self.guide, program)]
+                 guide_commands(self.guide, "..\\" + program)]
         with open(self.environment.prefix.drive_c(name), "w", newline="\r\n") as f:
             f.write("\n".join(lines) + "\n")
         return "cmd", "/c", f"C:\\{name}"
@@ -140,11 +141,29 @@ class Package(unittest.TestCase):
         self.assertEqual(guide.count(b"\n"), guide.count(b"\r\n"))
         self.assertIn(self.folder.encode(), guide, "the guide does not name the package's folder")
 
-    def test_launcher_started_as_the_guide_says_shows_the_example_menu(self):
-        s = Session("Package-launcher", self.environment)
-        s.start()
-        self.addCleanup(s.stop)
+    def session(self, name):
+        session = Session(name, self.environment)
+        session.start()
+        self.addCleanup(session.stop)
+        return session
+
+    def test_launcher_started_from_the_command_prompt_shows_the_example_menu(self):
+        s = self.session("Package-command-prompt")
         s.launcher_process = s.run(*self.write_guide_example("QLauncher.exe", "start-launcher.bat"))
+        self.check_example_menu_and_close(s)
+
+    def test_launcher_started_under_wine_from_a_linux_shell_shows_the_example_menu(self):
+        s = self.session("Package-linux-shell")
+        cwd = self.environment.prefix.drive_c()  # where the zip was unzipped
+        for line in guide_commands(self.guide, "wine "):
+            command, *args = shlex.split(line)
+            if command == "cd":
+                cwd = os.path.join(cwd, *args)
+            else:
+                s.launcher_process = s.run(*args, cwd=cwd)
+        self.check_example_menu_and_close(s)
+
+    def check_example_menu_and_close(self, s):
         window = s.wait_launcher_up(images=True)
         self.assertTrue(window["isForeground"], "launcher is not the foreground window")
 
@@ -161,7 +180,7 @@ class Package(unittest.TestCase):
 
         # Where the user looks: an available button shows its picture's colours, an unavailable
         # one is drawn in greys only.
-        shot = s.screenshot("example-menu.png")
+        shot = s.screenshot(f"{s.name}.png")
         for entry, (title, picture, available) in enumerate(EXAMPLE_ENTRIES):
             with self.subTest(entry=entry, shown=picture):
                 area = middle(control(window, ENTRY_BUTTONS[entry])["rect"])
@@ -169,7 +188,7 @@ class Package(unittest.TestCase):
                     bitmap = read_bitmap(os.path.join(EXAMPLES, "images", picture))
                     expected = mean_colour(bitmap.pixels(middle((0, 0, bitmap.width, bitmap.height))))
                     shown = mean_colour(shot.pixels(area))
-                    self.assertTrue(all(abs(a - b) < 30 for a, b in zip(expected, shown)),
+                    self.assertTrue(all(abs(a - b) < 8 for a, b in zip(expected, shown)),
                                     f"button shows {shown}, its picture's middle is {expected}")
                 else:
                     self.assertLess(shot.colourful_fraction(area), 0.01)
