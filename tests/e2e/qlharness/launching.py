@@ -14,13 +14,10 @@ import os
 import re
 import shutil
 
-from . import wine
 from .session import Session, centre, control
 from .testing import ENTRY_BUTTONS, LauncherTestCase, entry_block
 from .waiting import wait_until
 
-PRE_START_ENTRY = 2
-PRE_START_PATH = ("TORVEX", "EXE", "launch.exe")  # below the entry's mapped directory
 PRE_START_PREREQUISITE = ("ZEP_API", "System", "TORVEX", "EXE", "launch.exe")  # below C:
 RESET_MODE = (1024, 768)
 LAUNCH_TIMEOUT = 60
@@ -28,13 +25,15 @@ LAUNCH_TIMEOUT = 60
 # <thread>:warn:seh:OutputDebugStringA "QLauncher: +<ms> ms entry <i>: <event>\n"
 _TRACE_LINE = re.compile(r'OutputDebugStringA "QLauncher: \+(\d+) ms entry (-?\d+): (.*?)(?:\\n)?"\s*$')
 _ESCAPE = re.compile(r'\\(x[0-9a-fA-F]{2}|.)')
+_NAMED_ESCAPES = {"n": "\n", "r": "\r", "t": "\t"}
 
 
 def _unescape(text):
     """Wine writes the debug string C-escaped."""
-    named = {"n": "\n", "r": "\r", "t": "\t"}
-    return _ESCAPE.sub(lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] == "x" and len(m.group(1)) == 3
-                       else named.get(m.group(1), m.group(1)), text)
+    def one(match):
+        code = match.group(1)
+        return chr(int(code[1:], 16)) if len(code) == 3 else _NAMED_ESCAPES.get(code, code)
+    return _ESCAPE.sub(one, text)
 
 
 def parse_trace(text):
@@ -166,12 +165,6 @@ class LaunchSession(Session):
     def wait_probe_started(self, count=1, timeout=LAUNCH_TIMEOUT):
         return wait_until(lambda: len(self.probe_events("start")) >= count and self.probe_events("start"),
                           timeout, f"{count} probe start(s)")[count - 1]
-
-    def wait_trace(self, event_start, timeout=LAUNCH_TIMEOUT):
-        """The first trace step whose event starts with event_start: (ms, entry, event)."""
-        def found():
-            return next((step for step in self.trace() if step[2].startswith(event_start)), None)
-        return wait_until(found, timeout, f"the trace step {event_start!r}")
 
     def wait_launcher_back(self, since, timeout=LAUNCH_TIMEOUT):
         """The watcher's first record of the launcher window visible and maximised again after
