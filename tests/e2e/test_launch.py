@@ -13,6 +13,7 @@ from qlharness.waiting import stays_true, wait_until
 SUBST_DIRECTORY = "c:\\windows\\system32"
 PRE_START_DIRECTORY = "k:\\torvex\\exe"
 RETURN_PAUSE_MS = 15000
+PRE_START_WAIT_MS = 10000
 
 
 def now_ms():
@@ -129,7 +130,7 @@ class Launch(LaunchTestCase):
         self.assertNotIn("program ended", events)
         self.assertEqual(RESET_MODE, s.display_mode())
 
-    def test_third_entry_pauses_only_when_its_pre_start_program_started(self):
+    def test_third_entry_waits_for_its_pre_start_program_and_pauses_only_when_it_started(self):
         s = self.session
         s.place_prerequisite()
         mapped = s.folder("maps", "torvex")
@@ -161,10 +162,24 @@ class Launch(LaunchTestCase):
         self.assertEqual(PRE_START_DIRECTORY, directory_key(program_start["cwd"]))
 
         back, notice = self.finish_launch(clicked, notices_before=2)
-        # Seen from outside (the companion may log its message a little late) and in the trace.
+        self.assert_return_paused(back, notice)
+
+        # A pre-start program that outlasts its 10 s: the launcher goes on and leaves it running.
+        clicked = now_ms()
+        s.double_click_entry(2, s.launcher())
+        pre_start = s.wait_probe_started(4)
+        program_start = s.wait_probe_started(5, timeout=60 + PRE_START_WAIT_MS / 1000)
+        self.assertGreater(program_start["t"] - pre_start["t"], PRE_START_WAIT_MS - 100)
+        self.assertLess(program_start["t"] - pre_start["t"], PRE_START_WAIT_MS + 10000)
+        self.assertNotIn(pre_start["pid"], [e["pid"] for e in s.probe_events("end")], "the pre-start program was ended")
+        back, notice = self.finish_launch(clicked, notices_before=3)
+        self.assert_return_paused(back, notice)
+
+    def assert_return_paused(self, back, notice):
+        """Seen from outside (the companion may log its message a little late) and in the trace."""
         self.assertGreater(back["t"] - notice["t"], RETURN_PAUSE_MS - 1000, "no 15 s pause before the return")
         self.assertLess(back["t"] - notice["t"], RETURN_PAUSE_MS + 10000)
-        steps = {event.split(",")[0]: ms for ms, _, event in s.trace()[-3:]}
+        steps = {event.split(",")[0]: ms for ms, _, event in self.session.trace()[-3:]}
         self.assertEqual(["companion notified", "return pause 15000 ms", "launcher back in front"], list(steps))
         self.assertGreaterEqual(steps["launcher back in front"] - steps["return pause 15000 ms"], RETURN_PAUSE_MS - 20)
 

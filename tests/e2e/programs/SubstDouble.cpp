@@ -82,6 +82,8 @@ int RunShell(const std::wstring& script, const std::wstring& link, const std::ws
                         &startup, &process)) {
         return kFailed;
     }
+    CloseHandle(process.hProcess);  // no use for a wait: see above
+    CloseHandle(process.hThread);
     for (const DWORD start = GetTickCount(); !FileExists(resultPath) && GetTickCount() - start < kLongestShellMs;)
         Sleep(2);
     int exitCode = kFailed;
@@ -127,7 +129,7 @@ Outcome Substitute() {
         L"! [ -e \\\"$QL_SUBST_LINK\\\" ] && ! [ -L \\\"$QL_SUBST_LINK\\\" ] && "
         L"ln -s \\\"$QL_SUBST_TARGET\\\" \\\"$QL_SUBST_LINK\\\"",
         link, unixTarget);
-    return {result == kSucceeded ? "map" : "map: drive already mapped", result, full};
+    return {result == kSucceeded ? "map" : "map failed", result, full};
 }
 
 void Log(const Outcome& outcome, double startMs) {
