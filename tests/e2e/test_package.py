@@ -22,18 +22,24 @@ from qlharness.waiting import wait_until
 SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 EXAMPLES = os.path.join(SOURCE_ROOT, "examples")
 
-# What the example menu shows in a fresh prefix, by entry index: title, button picture, and
-# whether the entry is available. Entries 2 and 5 name programs that Wine has, but their
-# places also need the fixed suite files, which no fresh prefix has.
+# What the example menu shows on a workstation with both fixed suite files installed, by
+# entry index: title and button picture; every entry is available there.
 EXAMPLE_ENTRIES = [
-    ("Documents", "documents.bmp", True),
-    ("Browser", "browser.bmp", True),
-    ("Tasks", "reports.bmp", False),
-    ("Terminal", "terminal.bmp", True),
-    ("Pictures", "pictures.bmp", True),
-    ("Games", "music.bmp", False),
-    ("Settings", "settings.bmp", True),
-    ("Letters", "mail.bmp", True),
+    ("Documents", "documents.bmp"),
+    ("Browser", "browser.bmp"),
+    ("Tasks", "reports.bmp"),
+    ("Terminal", "terminal.bmp"),
+    ("Pictures", "pictures.bmp"),
+    ("Games", "music.bmp"),
+    ("Settings", "settings.bmp"),
+    ("Letters", "mail.bmp"),
+]
+
+# The files that entries 2 and 5 need besides their programs; the workstation's suites
+# install them, so the test puts them into its prefix as such a workstation has them.
+SUITE_FILES = [
+    "ZEP_API/System/TORVEX/EXE/launch.exe",
+    "Palvex/QDSRepair/System/APPS/QDSRepair/QDS.exe",
 ]
 
 # The guide's example folder, for which the test puts the folder it really unzipped to.
@@ -86,6 +92,10 @@ class Package(unittest.TestCase):
         environment.prefix = wine.WinePrefix(os.environ["QL_E2E_PACKAGE_PREFIX"], environment.prefix.arch)
         environment.prefix.kill_server()  # an earlier run's programs must not outlive their prefix
         environment.prefix.create()
+        for suite_file in SUITE_FILES:
+            path = environment.prefix.drive_c(*suite_file.split("/"))
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            open(path, "wb").close()
         cls.environment = environment
         with zipfile.ZipFile(cls.zip_path) as package:
             cls.names = {info.filename for info in package.infolist() if not info.is_dir()}
@@ -167,31 +177,27 @@ class Package(unittest.TestCase):
         window = s.wait_launcher_up(images=True)
         self.assertTrue(window["isForeground"], "launcher is not the foreground window")
 
-        for entry, (title, picture, available) in enumerate(EXAMPLE_ENTRIES):
+        for entry, (title, picture) in enumerate(EXAMPLE_ENTRIES):
             with self.subTest(entry=entry, title=title):
                 button = control(window, ENTRY_BUTTONS[entry])
                 self.assertEqual(title, control(window, ENTRY_LABELS[entry])["text"])
-                self.assertEqual(available, button["enabled"])
+                self.assertTrue(button["enabled"], f"{title} is not available")
                 loaded = image(window, ENTRY_BUTTONS[entry])
                 rect = button["rect"]
                 self.assertTrue(loaded["hasImage"], f"{picture} was not loaded")
                 self.assertEqual((rect[2] - rect[0], rect[3] - rect[1]), (loaded["width"], loaded["height"]))
         self.assertTrue(image(window, CLOSE)["hasImage"], "close.bmp was not loaded")
 
-        # Where the user looks: an available button shows its picture's colours, an unavailable
-        # one is drawn in greys only.
+        # Where the user looks: each button shows its picture's colours.
         shot = s.screenshot(f"{s.name}.png")
-        for entry, (title, picture, available) in enumerate(EXAMPLE_ENTRIES):
+        for entry, (title, picture) in enumerate(EXAMPLE_ENTRIES):
             with self.subTest(entry=entry, shown=picture):
                 area = middle(control(window, ENTRY_BUTTONS[entry])["rect"])
-                if available:
-                    bitmap = read_bitmap(os.path.join(EXAMPLES, "images", picture))
-                    expected = mean_colour(bitmap.pixels(middle((0, 0, bitmap.width, bitmap.height))))
-                    shown = mean_colour(shot.pixels(area))
-                    self.assertTrue(all(abs(a - b) < 8 for a, b in zip(expected, shown)),
-                                    f"button shows {shown}, its picture's middle is {expected}")
-                else:
-                    self.assertLess(shot.colourful_fraction(area), 0.01)
+                bitmap = read_bitmap(os.path.join(EXAMPLES, "images", picture))
+                expected = mean_colour(bitmap.pixels(middle((0, 0, bitmap.width, bitmap.height))))
+                shown = mean_colour(shot.pixels(area))
+                self.assertTrue(all(abs(a - b) < 8 for a, b in zip(expected, shown)),
+                                f"button shows {shown}, its picture's middle is {expected}")
 
         close = control(window, CLOSE)["rect"]
         s.click(*(((close[0] + close[2]) // 2), (close[1] + close[3]) // 2))
