@@ -26,8 +26,8 @@ def reachable(display):
     return subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0
 
 
-def launcher_up(prefix, inspector, display):
-    out = subprocess.run(prefix.command(inspector), env=prefix.env(display), capture_output=True, timeout=120).stdout
+def launcher_up(prefix, window_spy, display):
+    out = subprocess.run(prefix.command(window_spy), env=prefix.env(display), capture_output=True, timeout=120).stdout
     snapshot = json.loads(out.decode("utf-8"))
     return any(w["hwnd"] == snapshot["launcher"] and w["visible"] and w["maximised"] for w in snapshot["windows"])
 
@@ -38,7 +38,7 @@ def main():
     parser.add_argument("--menu", required=True)
     args = parser.parse_args()
     exe = os.path.abspath(os.path.join(args.build, "app", "QLauncher.exe"))
-    inspector = os.path.abspath(os.path.join(args.build, "tests", "e2e", "programs", "Inspector.exe"))
+    window_spy = os.path.abspath(os.path.join(args.build, "tests", "e2e", "programs", "WindowSpy.exe"))
     menu = os.path.abspath(args.menu)
 
     prefix = wine.WinePrefix(os.path.join(args.build, "run-prefix"), wine.pe_architecture(exe))
@@ -56,7 +56,7 @@ def main():
     launcher = subprocess.Popen(prefix.command(exe, "-f" + wine.windows_path(menu)), env=prefix.env(display),
                                 cwd=os.path.dirname(menu))
     try:
-        wait_until(lambda: launcher.poll() is not None or launcher_up(prefix, inspector, display), 120,
+        wait_until(lambda: launcher.poll() is not None or launcher_up(prefix, window_spy, display), 120,
                    "the launcher window", interval=0.5)
         if launcher.poll() is not None:
             print(f"The launcher ended early (exit code {launcher.returncode}).", file=sys.stderr)

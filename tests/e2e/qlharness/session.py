@@ -143,12 +143,12 @@ class Session:
 
     def inspect(self, images=False):
         args = ["--images"] if images else []
-        result = subprocess.run(self.prefix.command(self.env.program("Inspector.exe"), *args),
+        result = subprocess.run(self.prefix.command(self.env.program("WindowSpy.exe"), *args),
                                 env=self.prefix.env(self.display.name), capture_output=True, timeout=120)
         return json.loads(result.stdout.decode("utf-8"))
 
     def launcher(self, images=False):
-        """The launcher's main window as the inspector reads it, or None."""
+        """The launcher's main window as the window spy reads it, or None."""
         snapshot = self.inspect(images)
         for window in snapshot["windows"]:
             if window["hwnd"] == snapshot["launcher"]:
@@ -189,7 +189,7 @@ class Session:
         the working folder) so that each maximised showing of its window is recorded there,
         even one too short to inspect from outside. Returns once the hook is in place."""
         marker = os.path.join(self.work, record_name + ".hooked")
-        self.run(self.env.program("Inspector.exe"), "--record-shows", self.windows_path(record_name + ".hooked"))
+        self.run(self.env.program("WindowSpy.exe"), "--record-shows", self.windows_path(record_name + ".hooked"))
         wait_until(lambda: os.path.exists(marker), 60, "the show recorder")
 
     def recorded_shows(self, record_name):

@@ -1,6 +1,6 @@
-// Loaded into the launcher's process by the inspector's hooks. Reads what another process
+// Loaded into the launcher's process by the window spy's hooks. Reads what another process
 // cannot (a button's or static's bitmap, the window's own system menu) and sends it back to
-// the inspector as JSON; records the launcher window's state each time it is shown maximised.
+// the window spy as JSON; records the launcher window's state each time it is shown maximised.
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "InspectorProtocol.h"
+#include "WindowSpyProtocol.h"
 #include "Json.h"
 #include "WindowDescription.h"
 
@@ -100,7 +100,7 @@ void Answer(HWND top, HWND replyWindow) {
     DescribeSystemMenu(json, top);
     json.EndObject();
     COPYDATASTRUCT data{};
-    data.dwData = e2e::kInspectorReplyTag;
+    data.dwData = e2e::kWindowSpyReplyTag;
     data.cbData = static_cast<DWORD>(json.Text().size());
     data.lpData = const_cast<char*>(json.Text().data());
     SendMessageTimeoutW(replyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(top),
@@ -108,7 +108,7 @@ void Answer(HWND top, HWND replyWindow) {
 }
 
 LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM messagePointer) {
-    static const UINT query = RegisterWindowMessageW(e2e::kInspectorQueryName);
+    static const UINT query = RegisterWindowMessageW(e2e::kWindowSpyQueryName);
     if (code == HC_ACTION && removal == PM_REMOVE) {
         MSG* message = reinterpret_cast<MSG*>(messagePointer);
         if (message->message == query) {
@@ -157,7 +157,7 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     return TRUE;
 }
 
-extern "C" __declspec(dllexport) HHOOK InstallInspectorHook(DWORD threadId) {
+extern "C" __declspec(dllexport) HHOOK InstallWindowSpyHook(DWORD threadId) {
     return SetWindowsHookExW(WH_GETMESSAGE, GetMessageHook, thisModule, threadId);
 }
 

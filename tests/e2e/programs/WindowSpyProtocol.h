@@ -1,5 +1,5 @@
 #pragma once
-// How the inspector asks its hook inside the launcher's thread for what only that process can
+// How the window spy asks its hook inside the launcher's thread for what only that process can
 // read (control images, the system menu): it posts the registered query message to the
 // launcher window with its own reply window in wParam; the hook answers with WM_COPYDATA.
 
@@ -7,13 +7,13 @@
 
 namespace e2e {
 
-constexpr wchar_t kInspectorQueryName[] = L"QLauncherE2EInspectorQuery";
-constexpr ULONG_PTR kInspectorReplyTag = 0x51AE2E;
+constexpr wchar_t kWindowSpyQueryName[] = L"QLauncherE2EWindowSpyQuery";
+constexpr ULONG_PTR kWindowSpyReplyTag = 0x51AE2E;
 
-// Exports of InspectorHook.dll, each HHOOK (*)(DWORD threadId) installing a hook on that thread.
+// Exports of WindowSpyHook.dll, each HHOOK (*)(DWORD threadId) installing a hook on that thread.
 
 // Hooks the thread's message retrieval (WH_GETMESSAGE) to answer the query.
-constexpr char kInstallInspectorHookName[] = "InstallInspectorHook";
+constexpr char kInstallWindowSpyHookName[] = "InstallWindowSpyHook";
 
 // Hooks the thread's handled window messages
 // (WH_CALLWNDPROCRET) to record each time the launcher window is shown maximised, as one JSON

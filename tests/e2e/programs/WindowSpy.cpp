@@ -3,11 +3,11 @@
 // like the launcher. With --images it also asks a hook inside the launcher's thread for each
 // control's bitmap and for the system menu (member "inproc" of the launcher window).
 // With --record-shows it instead hooks the launcher's thread so that each maximised showing of
-// its window is recorded (see InspectorProtocol.h), creates MARKER once the hook is in place,
+// its window is recorded (see WindowSpyProtocol.h), creates MARKER once the hook is in place,
 // and waits until the launcher's process has ended (at most two minutes).
 //
-//   Inspector.exe [--images]
-//   Inspector.exe --record-shows MARKER
+//   WindowSpy.exe [--images]
+//   WindowSpy.exe --record-shows MARKER
 
 #include <windows.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "InspectorProtocol.h"
+#include "WindowSpyProtocol.h"
 #include "Json.h"
 #include "WindowDescription.h"
 
@@ -27,7 +27,7 @@ std::string reply;
 LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COPYDATA) {
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (data->dwData == e2e::kInspectorReplyTag)
+        if (data->dwData == e2e::kWindowSpyReplyTag)
             reply.assign(static_cast<const char*>(data->lpData), data->cbData);
         return TRUE;
     }
@@ -39,7 +39,7 @@ std::wstring HookPath() {
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     wchar_t* slash = std::wcsrchr(path, L'\\');
     std::wstring result(path, slash ? static_cast<size_t>(slash - path + 1) : 0);
-    return result + L"InspectorHook.dll";
+    return result + L"WindowSpyHook.dll";
 }
 
 // Installs one of the hook DLL's hooks on the launcher's thread; null on failure.
@@ -58,17 +58,17 @@ void PumpMessages() {
 
 // Hooks the launcher's thread, asks, and waits up to timeoutMs for the answer; empty if none.
 std::string QueryInProcess(HWND launcher, DWORD timeoutMs) {
-    HHOOK hook = InstallHook(launcher, e2e::kInstallInspectorHookName);
+    HHOOK hook = InstallHook(launcher, e2e::kInstallWindowSpyHookName);
     if (!hook) return std::string();
 
     WNDCLASSW replyClass{};
     replyClass.lpfnWndProc = ReplyProc;
     replyClass.hInstance = GetModuleHandleW(nullptr);
-    replyClass.lpszClassName = L"E2EInspectorReply";
+    replyClass.lpszClassName = L"E2EWindowSpyReply";
     RegisterClassW(&replyClass);
     HWND replyWindow = CreateWindowExW(0, replyClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                        nullptr, replyClass.hInstance, nullptr);
-    PostMessageW(launcher, RegisterWindowMessageW(e2e::kInspectorQueryName),
+    PostMessageW(launcher, RegisterWindowMessageW(e2e::kWindowSpyQueryName),
                  reinterpret_cast<WPARAM>(replyWindow), 0);
     DWORD start = GetTickCount();
     while (reply.empty() && GetTickCount() - start < timeoutMs) {
