@@ -11,6 +11,7 @@ ends after the screenshot. The Wine prefix is kept in the build folder for the n
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 
@@ -38,13 +39,18 @@ def main():
     parser.add_argument("--menu", required=True)
     args = parser.parse_args()
     exe = os.path.abspath(os.path.join(args.build, "app", "QLauncher.exe"))
-    window_spy = os.path.abspath(os.path.join(args.build, "tests", "e2e", "programs", "WindowSpy.exe"))
+    programs = os.path.abspath(os.path.join(args.build, "tests", "e2e", "programs"))
+    window_spy = os.path.join(programs, "WindowSpy.exe")
     menu = os.path.abspath(args.menu)
 
     prefix = wine.WinePrefix(os.path.join(args.build, "run-prefix"), wine.pe_architecture(exe))
     if not os.path.isdir(prefix.directory):
         print(f"Creating the Wine prefix {prefix.directory} (once) ...", file=sys.stderr)
         prefix.create()
+    # Wine's own subst.exe does nothing; ours really maps K:, so entries on K: start.
+    shutil.copyfile(os.path.join(programs, "SubstDouble.exe"), prefix.drive_c("windows", "system32", "subst.exe"))
+    launcher_env = prefix.env(display=None)
+    launcher_env["WINEDLLOVERRIDES"] += ";subst.exe=n"
 
     own_display = None
     display = os.environ.get("DISPLAY")
@@ -53,7 +59,8 @@ def main():
         own_display = PrivateDisplay(width, height, os.path.join(args.build, "run-xvfb.log")).start()
         display = own_display.name
 
-    launcher = subprocess.Popen(prefix.command(exe, "-f" + wine.windows_path(menu)), env=prefix.env(display),
+    launcher_env["DISPLAY"] = display
+    launcher = subprocess.Popen(prefix.command(exe, "-f" + wine.windows_path(menu)), env=launcher_env,
                                 cwd=os.path.dirname(menu))
     try:
         wait_until(lambda: launcher.poll() is not None or launcher_up(prefix, window_spy, display), 120,
