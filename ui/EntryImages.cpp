@@ -1,10 +1,14 @@
 #include "ui/EntryImages.h"
 
+#include "res/Resource.h"
 #include "ui/EntryAvailability.h"
 
 namespace ql {
 
 namespace {
+static_assert(kCloseButtonId == 2 /* IDCANCEL */ && kCaptionStaticId == IDC_CAPTION_STATIC && kBannerId == IDC_BANNER,
+              "the window's controls agree with res/Resource.h");
+
 // Loads path at the control's current size and shows it; false when the control does not exist.
 // A picture that does not load leaves the control as it was.
 bool ShowImageAtControlSize(int controlId, ImageControl kind, std::u16string_view path, bool monochrome,
