@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "config/ConfigSource.h"
+#include "config/ConfigPlatform.h"
 #include "config/LaunchEntry.h"
 #include "config/LauncherView.h"
 #include "config/ReadObserver.h"

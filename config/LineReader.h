@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ConfigSource.h"
+#include "config/ByteSource.h"
 
 namespace ql {
 

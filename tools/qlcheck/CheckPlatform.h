@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ConfigSource.h"
+#include "config/ConfigPlatform.h"
 
 namespace ql {
 

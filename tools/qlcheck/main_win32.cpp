@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/WideText.h"
-#include "platform/Win32ConfigFile.h"
 #include "tools/qlcheck/Qlcheck.h"
-#include "tools/qlcheck/system/Win32CheckFileSystem.h"
-#include "tools/qlcheck/system/Win32SystemProbe.h"
+#include "tools/qlcheck/win32/Win32CheckFileSystem.h"
+#include "tools/qlcheck/win32/Win32SystemProbe.h"
+#include "win32/platform/WideText.h"
+#include "win32/platform/Win32ConfigFile.h"
 
 namespace {
 
