@@ -92,10 +92,6 @@ int ExitCode(const CheckResult& result) {
     return result.warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
 }
 
-}  // namespace
-
-namespace {
-
 // Reads with the warnings hooks, then looks at the entries and the files they name.
 void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckPlatform&)>& load,
            QlcheckSystem& system) {

@@ -43,8 +43,9 @@ BOOL CQLauncherDlg::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_windowIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_windowIcon));
     InitLauncher();
-    // Also after a missing file, which has already asked the window to end: it still shows,
-    // notifies the companion and waits before it ends.
+    // The rest runs after a missing file too: the window has been asked to end, yet it still
+    // shows, notifies the companion and waits before it ends.
+
     // Dialog windows report double-clicks only when their class asks for them.
     SetClassLongW(m_hWnd, GCL_STYLE, GetClassLongW(m_hWnd, GCL_STYLE) | CS_DBLCLKS);
     ShowWindow(m_hWnd, SW_RESTORE);
