@@ -6,5 +6,5 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const std::u16string_view commandTail = ql::CommandTailOf(ql::win32::AsUtf16(GetCommandLineW()));
-    return RunApplication(instance, ql::win32::ToWide(commandTail));
+    return RunApplication(instance, std::u16string(commandTail));
 }

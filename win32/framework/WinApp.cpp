@@ -22,7 +22,7 @@ HICON CWinApp::LoadIconResource(UINT id) const { return LoadIconW(m_hInstance, M
 
 HINSTANCE ResourceModule() { return g_resourceModule; }
 
-int RunApplication(HINSTANCE instance, std::wstring commandTail) {
+int RunApplication(HINSTANCE instance, std::u16string commandTail) {
     // Keep the system's critical-error and file-not-found boxes away from this process, for
     // example while the launcher looks for files on a drive that is not ready.
     SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);

@@ -25,20 +25,20 @@ public:
     HICON LoadIconResource(UINT id) const;
 
     // m_lpCmdLine: the command line without the program's name and the blanks behind it.
-    const std::wstring& CommandTail() const { return m_commandTail; }
+    const std::u16string& CommandTail() const { return m_commandTail; }
 
     // m_pMainWnd: the window that owns the modal dialogs; cleared when its window is destroyed.
     CDialog* m_pMainWnd = nullptr;
 
 private:
-    friend int RunApplication(HINSTANCE instance, std::wstring commandTail);
+    friend int RunApplication(HINSTANCE instance, std::u16string commandTail);
     HINSTANCE m_hInstance = nullptr;
-    std::wstring m_commandTail;
+    std::u16string m_commandTail;
 };
 
 // AfxWinMain: error mode, command tail, InitInstance; returns the process exit code. The
 // program cuts the command tail from its command line (CommandTailOf) and hands it in.
-int RunApplication(HINSTANCE instance, std::wstring commandTail);
+int RunApplication(HINSTANCE instance, std::u16string commandTail);
 
 // AfxGetResourceHandle: the module that holds the templates, strings and icons.
 HINSTANCE ResourceModule();

@@ -19,8 +19,8 @@ std::uint32_t Win32ProcessApi::Start(std::u16string_view applicationName,
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    const std::wstring application = ToWide(applicationName);
-    std::wstring writableCommandLine = ToWide(commandLine);  // CreateProcessW may write into it
+    const WideCopy application = ToWide(applicationName);
+    WideCopy writableCommandLine = ToWide(commandLine);  // CreateProcessW may write into it
     const DWORD flags = kind == StartKind::Application ? CREATE_DEFAULT_ERROR_MODE : CREATE_NO_WINDOW;
     if (!CreateProcessW(application.c_str(), writableCommandLine.data(), nullptr, nullptr, FALSE,
                         flags, nullptr, nullptr, &startup, &process)) {
@@ -40,16 +40,16 @@ void Win32ProcessApi::Close(const StartedProcess& started) {
 }
 
 std::u16string Win32ProcessApi::SystemDirectory() {
-    std::wstring directory(MAX_PATH, L'\0');
-    UINT length = GetSystemDirectoryW(directory.data(), static_cast<UINT>(directory.size()));
+    std::u16string directory(MAX_PATH, u'\0');
+    UINT length = GetSystemDirectoryW(AsWide(directory.data()), static_cast<UINT>(directory.size()));
     if (length >= directory.size()) {  // too small: length is the size it needs
         directory.resize(length);
-        length = GetSystemDirectoryW(directory.data(), static_cast<UINT>(directory.size()));
+        length = GetSystemDirectoryW(AsWide(directory.data()), static_cast<UINT>(directory.size()));
         if (length >= directory.size()) return {};
     }
     directory.resize(length);
-    if (!directory.empty() && directory.back() == L'\\') directory.pop_back();
-    return std::u16string(AsUtf16(directory));
+    if (!directory.empty() && directory.back() == u'\\') directory.pop_back();
+    return directory;
 }
 
 }  // namespace ql::win32

@@ -64,12 +64,12 @@ void CQLauncherDlg::AddAboutItem() {
     const int length = LoadStringW(ResourceModule(), IDS_ABOUTBOX, reinterpret_cast<LPWSTR>(&text), 0);
     if (length <= 0) return;
     AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, std::wstring(text, static_cast<std::size_t>(length)).c_str());
+    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, ql::win32::ToWide(ql::win32::AsUtf16(std::wstring_view(text, static_cast<std::size_t>(length)))).c_str());
 }
 
 void CQLauncherDlg::InitLauncher() {
     CoInitialize(nullptr);
-    ql::LoadConfiguration(ql::win32::AsUtf16(CWinApp::Current()->CommandTail()), *this, m_platform, m_entries,
+    ql::LoadConfiguration(CWinApp::Current()->CommandTail(), *this, m_platform, m_entries,
                           m_config);
     ql::RefreshEntries(m_entries, m_platform.files(), m_platform.controls());
 }
