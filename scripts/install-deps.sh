@@ -21,6 +21,14 @@ install_missing() {
 install_missing cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
                 g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap
 
+# A package can be "installed" with a file of its gone; the cross tools are what the build runs.
+for tool in i686-w64-mingw32-g++-win32:g++-mingw-w64-i686-win32 i686-w64-mingw32-ar:binutils-mingw-w64-i686; do
+  if ! command -v "${tool%%:*}" >/dev/null; then
+    echo "Reinstalling ${tool#*:}: ${tool%%:*} is missing" >&2
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall "${tool#*:}" >&2
+  fi
+done
+
 if python3 -c 'import sys; sys.path.insert(0, "tests/e2e")
 from qlharness import wine; sys.exit(0 if wine.host_runs_32bit_code() else 1)'; then
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
