@@ -15,10 +15,10 @@ endforeach()
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${STAGE}/*")
 list(SORT files)
 list(JOIN files "\n" file_list)
-file(WRITE ${OUTPUT}.files "${file_list}\n")
+file(WRITE ${STAGE}.files "${file_list}\n")
 execute_process(COMMAND ${WIXL_HEAT} -p ${STAGE}/ --directory-ref INSTALLDIR --component-group Payload
                         --var var.Stage
-                INPUT_FILE ${OUTPUT}.files OUTPUT_FILE ${OUTPUT}.payload.wxs
+                INPUT_FILE ${STAGE}.files OUTPUT_FILE ${STAGE}.payload.wxs
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "wixl-heat failed (${status})")
@@ -27,7 +27,7 @@ endif()
 execute_process(COMMAND ${WIXL} --arch x86 -o ${OUTPUT}
                         -D Version=${VERSION} -D ProductCode=${PRODUCT_CODE} -D UpgradeCode=${UPGRADE_CODE}
                         -D Vendor=${VENDOR} -D Stage=.
-                        ${SOURCE} ${OUTPUT}.payload.wxs
+                        ${SOURCE} ${STAGE}.payload.wxs
                 WORKING_DIRECTORY ${STAGE} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   file(REMOVE ${OUTPUT})
