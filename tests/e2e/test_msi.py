@@ -27,6 +27,7 @@ INSTALL_FAILURE = 1603 & 0xFF  # Wine hands msiexec's exit code to Linux cut to 
 # The administrator's own menu, in a folder whose name has a blank: the shortcut must quote it.
 KIOSK_FOLDER = "Kiosk Menus"
 KIOSK_MENU = ['-q "Leave"'] + entry_block(NOTEPAD, "Kiosk notes")
+KIOSK_MENU_PATH = f"C:\\{KIOSK_FOLDER}\\menu.txt"
 
 
 def built(variable, newer_than=()):
@@ -185,8 +186,7 @@ class Msi(unittest.TestCase):
     # -- the cases ------------------------------------------------------------------------------
 
     def test_silent_install_with_menu_and_autostart_then_removal(self):
-        menu = f"C:\\{KIOSK_FOLDER}\\menu.txt"
-        self.install("install with both properties", self.msi, f"MENUFILE={menu}", "AUTOSTART=1")
+        self.install("install with both properties", self.msi, f"MENUFILE={KIOSK_MENU_PATH}", "AUTOSTART=1")
 
         # Exactly the zip's files, byte for byte.
         with zipfile.ZipFile(self.zip_path) as package:
@@ -194,9 +194,9 @@ class Msi(unittest.TestCase):
                         if not name.endswith("/")}
         self.assertEqual(expected, tree(self.install_dir))
 
-        self.assert_starts_launcher(self.the_shortcut(), menu)
-        self.assert_starts_launcher(self.the_shortcut("StartUp"), menu)
-        self.assertEqual({"MenuFile": menu, "AutoStart": "1"}, self.remembered())
+        self.assert_starts_launcher(self.the_shortcut(), KIOSK_MENU_PATH)
+        self.assert_starts_launcher(self.the_shortcut("StartUp"), KIOSK_MENU_PATH)
+        self.assertEqual({"MenuFile": KIOSK_MENU_PATH, "AutoStart": "1"}, self.remembered())
 
         s = self.session("Msi-shortcut")
         self.start_from_shortcut(s, self.the_shortcut())
@@ -215,8 +215,7 @@ class Msi(unittest.TestCase):
         self.assertEqual({}, self.remembered())
 
     def test_upgrade_keeps_properties_and_the_administrators_files(self):
-        menu = f"C:\\{KIOSK_FOLDER}\\menu.txt"
-        self.install("install the older version", self.previous, f"MENUFILE={menu}", "AUTOSTART=1")
+        self.install("install the older version", self.previous, f"MENUFILE={KIOSK_MENU_PATH}", "AUTOSTART=1")
         self.assertEqual(version_of_package(self.previous), exe_version(os.path.join(self.install_dir, "QLauncher.exe")))
         theirs = {"menu.txt": b"! the administrator's menu\r\n-q \"Bye\"\r\n",
                   "pictures/logo.bmp": bytes(range(256)) * 4}
@@ -229,9 +228,9 @@ class Msi(unittest.TestCase):
         new_version = version_of_package(self.msi)
         exe = os.path.join(self.install_dir, "QLauncher.exe")
         self.assertEqual(new_version, exe_version(exe))
-        self.assertEqual({"MenuFile": menu, "AutoStart": "1"}, self.remembered())
-        self.assert_starts_launcher(self.the_shortcut(), menu)
-        self.assert_starts_launcher(self.the_shortcut("StartUp"), menu)
+        self.assertEqual({"MenuFile": KIOSK_MENU_PATH, "AutoStart": "1"}, self.remembered())
+        self.assert_starts_launcher(self.the_shortcut(), KIOSK_MENU_PATH)
+        self.assert_starts_launcher(self.the_shortcut("StartUp"), KIOSK_MENU_PATH)
         files = tree(self.install_dir)
         for name, data in theirs.items():
             self.assertEqual(data, files.get(name), f"{name} after the upgrade")
@@ -242,8 +241,8 @@ class Msi(unittest.TestCase):
         self.install("install the older version over the newer", self.previous, expect=INSTALL_FAILURE)
         self.assertEqual(new_version, exe_version(exe))
         self.assertEqual(files, tree(self.install_dir))
-        self.assertEqual({"MenuFile": menu, "AutoStart": "1"}, self.remembered())
-        self.assert_starts_launcher(self.the_shortcut(), menu)
+        self.assertEqual({"MenuFile": KIOSK_MENU_PATH, "AutoStart": "1"}, self.remembered())
+        self.assert_starts_launcher(self.the_shortcut(), KIOSK_MENU_PATH)
 
         self.assertEqual(0, self.remove("remove after the upgrade"))
         self.assertEqual(theirs, tree(self.install_dir))
@@ -273,6 +272,11 @@ class Msi(unittest.TestCase):
         self.assertEqual(f"'{missing}' File Not Found!", control(box, MESSAGE_TEXT_ID)["text"])
         s.key("Return")
         wait_until(lambda: not s.windows_titled(ERROR_TITLE) and s.launcher() is None, 60, "the launcher to end")
+
+        # The guide's way to correct it in place: a reinstall that names the right menu.
+        self.install("correct the menu", self.msi, "REINSTALL=ALL", f"MENUFILE={KIOSK_MENU_PATH}")
+        self.assert_starts_launcher(self.the_shortcut(), KIOSK_MENU_PATH)
+        self.assertEqual({"MenuFile": KIOSK_MENU_PATH}, self.remembered())
 
 
 if __name__ == "__main__":
