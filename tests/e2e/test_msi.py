@@ -247,6 +247,7 @@ class Msi(unittest.TestCase):
         self.assertEqual(0, self.remove("remove after the upgrade"))
         self.assertEqual(theirs, tree(self.install_dir))
         self.assertEqual([], self.shortcuts() + self.shortcuts("StartUp"))
+        self.assertEqual({}, self.remembered())
 
     def test_default_menu_is_the_installed_example(self):
         self.install("install with no properties", self.msi)
