@@ -37,7 +37,7 @@ function(ql_add_msi target version output)
   endif()
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
-    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${stage} --strip
+    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${stage}
     ${replace_launcher}
     COMMAND ${CMAKE_COMMAND} -DWIXL=${QL_WIXL} -DWIXL_HEAT=${QL_WIXL_HEAT}
             -DSOURCE=${PROJECT_SOURCE_DIR}/packaging/QLauncher.wxs -DSTAGE=${stage} -DVERSION=${version}
