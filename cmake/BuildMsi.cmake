@@ -24,6 +24,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "wixl-heat failed (${status})")
 endif()
 
+get_filename_component(output_folder ${OUTPUT} DIRECTORY)
+file(MAKE_DIRECTORY ${output_folder})
 execute_process(COMMAND ${WIXL} --arch x86 -o ${OUTPUT}
                         -D Version=${VERSION} -D ProductCode=${PRODUCT_CODE} -D UpgradeCode=${UPGRADE_CODE}
                         -D Vendor=${VENDOR} -D Stage=.
