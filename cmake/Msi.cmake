@@ -1,7 +1,7 @@
 # The administrators' package: QLauncher-<version>-win32.msi for silent installs, built with
 # wixl (Debian package wixl, from msitools) from packaging/QLauncher.wxs and the very files the
 # zip holds: the install tree, staged with cmake --install.
-# The product is 32-bit: the 64-bit build (for hosts whose Wine runs only 64-bit programs) makes none.
+# The product is 32-bit: a 64-bit build by hand makes none.
 if(NOT QL_PACKAGE_ARCH STREQUAL win32)
   return()
 endif()

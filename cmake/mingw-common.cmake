@@ -1,9 +1,11 @@
-# Shared part of the mingw-w64 cross toolchains (posix threads, fully static exes):
-# the including file sets CMAKE_SYSTEM_PROCESSOR and QL_MINGW_PREFIX first.
+# Shared part of the mingw-w64 cross toolchains (fully static exes): the including file sets
+# CMAKE_SYSTEM_PROCESSOR and QL_MINGW_PREFIX first.
 set(CMAKE_SYSTEM_NAME Windows)
 
-set(CMAKE_C_COMPILER ${QL_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QL_MINGW_PREFIX}-g++-posix)
+# The win32 thread model: the posix one links winpthread, which imports GetTickCount64 and so
+# keeps the exes from starting on Windows XP. The programs use no threads of the C++ library.
+set(CMAKE_C_COMPILER ${QL_MINGW_PREFIX}-gcc-win32)
+set(CMAKE_CXX_COMPILER ${QL_MINGW_PREFIX}-g++-win32)
 set(CMAKE_RC_COMPILER ${QL_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${QL_MINGW_PREFIX})
@@ -11,5 +13,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Small exes for bare workstations: optimised for size, and the linker drops every function
+# and datum that nothing uses.
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of release builds")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")

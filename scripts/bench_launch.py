@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Overhead of a launch under Wine, from outside (not a test).
 
-    bench_launch.py --build build/win64 [--runs 10]
+    bench_launch.py --build build/win32 [--runs 10]
 
 Each run double-clicks an entry whose program is the probe (it ends by itself after a short
 hold) and measures on the host clock:
@@ -26,9 +26,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
+from qlharness.constants import ENTRY_BUTTONS  # noqa: E402
 from qlharness.launching import LaunchSession, launch_block  # noqa: E402
 from qlharness.session import Environment, centre, control  # noqa: E402
-from qlharness.testing import ENTRY_BUTTONS  # noqa: E402
 from qlharness.waiting import wait_until  # noqa: E402
 
 GOAL_MS = 300
@@ -140,9 +140,7 @@ def main():
                               programs=os.path.join(build, "tests", "e2e", "programs"),
                               prefix=os.path.join(build, "bench-launch-prefix"),
                               artifacts=os.path.join(build, "bench-launch"))
-    if not os.path.isdir(environment.prefix.directory):
-        print(f"Creating the Wine prefix {environment.prefix.directory} (once) ...", file=sys.stderr)
-        environment.prefix.create()
+    environment.prefix.ensure()
 
     figures = {"unmapped": [], "mapped": []}
     with LaunchSession("bench-launch", environment, watch_poll_ms=1) as session:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up time of the launcher against the floor dialogs, under the same Wine.
 
-    bench_startup.py --build build/win64 [--runs 15] [--menu examples/menu.txt]
+    bench_startup.py --build build/win32 [--runs 15] [--menu examples/menu.txt]
 
 For each run: from just before the process is started until the window is visible and
 maximised (for the launcher also: until the companion has its notification), measured on the
@@ -19,9 +19,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from qlharness.session import LAUNCHER_TITLE, Environment, Session  # noqa: E402
-from qlharness.wine import windows_path  # noqa: E402
+from qlharness.constants import LAUNCHER_TITLE  # noqa: E402
+from qlharness.session import Environment, Session  # noqa: E402
 from qlharness.waiting import wait_until  # noqa: E402
+from qlharness.wine import windows_path  # noqa: E402
 
 FLOOR_TITLE = "Floor Dialog"
 GOAL = 1.25
@@ -59,9 +60,7 @@ def main():
     programs = os.path.join(build, "tests", "e2e", "programs")
     environment = Environment(exe=os.path.join(build, "app", "QLauncher.exe"), programs=programs,
                               prefix=os.path.join(build, "bench-prefix"), artifacts=os.path.join(build, "bench"))
-    if not os.path.isdir(environment.prefix.directory):
-        print(f"Creating the Wine prefix {environment.prefix.directory} (once) ...", file=sys.stderr)
-        environment.prefix.create()
+    environment.prefix.ensure()
 
     menu = os.path.abspath(args.menu)
     contenders = [("QLauncher.exe", environment.exe, ["-f" + windows_path(menu)], os.path.dirname(menu),

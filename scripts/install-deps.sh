@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
 # Installs what the builds and tests need, only where it is missing (Debian 12, as root).
+# Wine itself: where this host executes 32-bit x86 code, its own Wine from Debian; elsewhere
+# Wine 10 in a Debian 13 root under build/, which the tests and scripts/run.sh make when they
+# first need it (scripts/make-wine-root.sh, with debootstrap).
 set -euo pipefail
-
-need=()
-have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-for pkg in cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-           g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 wine32:i386 xvfb xdotool imagemagick x11-utils python3; do
-  have_pkg "$pkg" || need+=("$pkg")
-done
-[ ${#need[@]} -eq 0 ] && exit 0
+cd "$(dirname "$0")/.."
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $SUDO dpkg --add-architecture i386
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+install_missing() {
+  local need=()
+  for pkg in "$@"; do have_pkg "$pkg" || need+=("$pkg"); done
+  [ ${#need[@]} -eq 0 ] && return 0
+  echo "Installing: ${need[*]}" >&2
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >&2
+}
+
+install_missing cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
+                g++-mingw-w64-i686-win32 msitools xvfb xdotool imagemagick x11-utils python3 debootstrap
+
+if python3 -c 'import sys; sys.path.insert(0, "tests/e2e")
+from qlharness import wine; sys.exit(0 if wine.host_runs_32bit_code() else 1)'; then
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
+  fi
+  install_missing wine wine32:i386
 fi
-echo "Installing: ${need[*]}" >&2
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >&2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit tests, the fuzz run, the package, and the
-# end-to-end tests of the real exe under Wine.
+# Builds everything and runs every test: unit tests, the fuzz run, the product and its package,
+# and the end-to-end tests of the real 32-bit exe under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,20 +14,10 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j"$(nproc)"
 ctest --preset fuzz
 
-# The product: 32-bit Windows, and its package.
+# The product: 32-bit Windows, and its package. Its end-to-end tests run it under a Wine that
+# runs 32-bit programs: on a host that cannot execute 32-bit code, Wine 10 in a Debian 13 root
+# under qemu-i386, made by the first test (e2e.prefix) once per machine.
 cmake --preset win32
 cmake --build --preset win32 -j"$(nproc)"
 cmake --build --preset win32 --target package
-
-if scripts/wine-runs-32bit.sh; then
-  ctest --preset win32
-else
-  # This kernel cannot run 32-bit Linux programs, so neither can Wine's 32-bit loader: the
-  # end-to-end tests drive the same source built for 64-bit Windows instead.
-  echo "Wine cannot run 32-bit programs on this host: end-to-end tests run on the 64-bit build." >&2
-  ctest --preset win32 -E '^e2e\.'
-  cmake --preset win64
-  cmake --build --preset win64 -j"$(nproc)"
-  cmake --build --preset win64 --target package
-  ctest --preset win64
-fi
+ctest --preset win32

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Creates the Wine prefix that all end-to-end tests of one ctest run share.
+"""Creates the Wine prefix that all end-to-end tests of one ctest run share, after making sure
+there is a Wine that runs the 32-bit programs (on a host that cannot execute 32-bit code,
+that makes the Wine root once per machine).
 
-    setup_prefix.py --exe QLauncher.exe --prefix DIR
-
-Exits 77 (ctest: skipped) when this host's Wine cannot run programs of the exe's architecture.
+    setup_prefix.py --prefix DIR
 """
 
 import argparse
@@ -12,22 +12,18 @@ import time
 
 from qlharness import wine
 
-SKIP = 77
-
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--exe", required=True)
     parser.add_argument("--prefix", required=True)
     args = parser.parse_args()
-    arch = wine.pe_architecture(args.exe)
-    reason = wine.host_cannot_run(arch)
-    if reason:
-        print(f"skipped: {reason}")
-        return SKIP
     started = time.monotonic()
-    wine.WinePrefix(args.prefix, arch).create()
-    print(f"{arch} prefix {args.prefix} ready in {time.monotonic() - started:.1f} s")
+    print(f"Wine: {wine.prepare()} ({time.monotonic() - started:.1f} s)", flush=True)
+    started = time.monotonic()
+    prefix = wine.WinePrefix(args.prefix)
+    prefix.kill_server()  # no program of an earlier run may outlive its prefix
+    prefix.create()
+    print(f"{prefix.arch} prefix {args.prefix} ready in {time.monotonic() - started:.1f} s")
     return 0
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The system menu's About item and the modal About box."""
 
-from qlharness.session import LAUNCHER_TITLE, centre, control
-from qlharness.testing import BACKGROUND_POINT, CLOSE, NOTEPAD, LauncherTestCase, entry_block, main
+from qlharness.constants import BACKGROUND_POINT, CLOSE, LAUNCHER_TITLE, NOTEPAD
+from qlharness.session import centre, control
+from qlharness.testing import LauncherTestCase, entry_block, main
 from qlharness.waiting import stays_true, wait_until
 
 ABOUT_ITEM_ID = 0x10

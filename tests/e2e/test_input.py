@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """What the user's mouse and keyboard do to the launcher window (apart from launching)."""
 
+from qlharness.constants import BACKGROUND_POINT, CLOSE, ENTRY_BUTTONS, NOTEPAD
 from qlharness.session import centre, control
-from qlharness.testing import BACKGROUND_POINT, CLOSE, ENTRY_BUTTONS, NOTEPAD, LauncherTestCase, entry_block, main
+from qlharness.testing import LauncherTestCase, entry_block, main
 from qlharness.waiting import stays_true, wait_until
 
 

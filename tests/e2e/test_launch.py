@@ -6,8 +6,9 @@ the launcher's return."""
 import os
 import time
 
-from qlharness.launching import RESET_MODE, LaunchTestCase, launch_block
-from qlharness.testing import NOTEPAD, main
+from qlharness.constants import NOTEPAD, RESET_MODE
+from qlharness.launching import LaunchTestCase, launch_block
+from qlharness.testing import main
 from qlharness.waiting import stays_true, wait_until
 
 SUBST_DIRECTORY = "c:\\windows\\system32"

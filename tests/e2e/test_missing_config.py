@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A configuration file that cannot be opened: the error box, then the launcher ends by itself."""
 
+from qlharness.constants import CLOSE, ENTRY_BUTTONS
 from qlharness.session import control
-from qlharness.testing import CLOSE, ENTRY_BUTTONS, LauncherTestCase, main
+from qlharness.testing import LauncherTestCase, main
 from qlharness.waiting import wait_until
 
 ERROR_TITLE = "Configuration File Error"

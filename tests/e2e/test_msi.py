@@ -9,15 +9,15 @@ every msiexec step goes to the artifacts (Msi/steps.txt) and to the output."""
 
 import os
 import struct
-import subprocess
 import time
 import unittest
 import zipfile
 
 from qlharness import wine
+from qlharness.constants import CLOSE, ENTRY_LABELS, NOTEPAD
 from qlharness.session import Environment, Session, control
 from qlharness.shelllink import read_shortcut
-from qlharness.testing import CLOSE, ENTRY_LABELS, NOTEPAD, entry_block, main
+from qlharness.testing import entry_block, main
 from qlharness.waiting import wait_until
 
 KEY = r"HKLM\Software\QLauncher"
@@ -73,7 +73,7 @@ class Msi(unittest.TestCase):
         cls.msi = built("QL_E2E_MSI", [environment.exe])
         cls.previous = built("QL_E2E_MSI_PREVIOUS")
         cls.zip_path = built("QL_E2E_PACKAGE", [environment.exe])
-        environment.prefix = wine.WinePrefix(os.environ["QL_E2E_MSI_PREFIX"], environment.prefix.arch)
+        environment.prefix = wine.WinePrefix(os.environ["QL_E2E_MSI_PREFIX"])
         environment.prefix.kill_server()  # an earlier run's programs must not outlive their prefix
         started = time.monotonic()
         environment.prefix.create()
@@ -105,20 +105,18 @@ class Msi(unittest.TestCase):
 
     # -- msiexec ---------------------------------------------------------------------------------
 
-    def env(self):
-        env = self.prefix.env()
-        # No Linux menu entries for the shortcuts: they would land in the host's home.
-        env["WINEDLLOVERRIDES"] += ";winemenubuilder.exe=d"
-        return env
+    def run(self, program, *args):
+        # No Linux menu entries for the shortcuts: they would land in the home folder.
+        overrides = self.prefix.env()["WINEDLLOVERRIDES"] + ";winemenubuilder.exe=d"
+        return self.prefix.run(program, *args, timeout=900, env={"WINEDLLOVERRIDES": overrides})
 
     def msiexec(self, what, *args):
         """Runs msiexec silently with a verbose log in the artifacts; returns its exit status."""
         log = os.path.join(self.artifacts, f"{len(self.steps):02d}-{what.replace(' ', '-')}.log")
         started = time.monotonic()
-        result = subprocess.run(self.prefix.command("msiexec", *args, "/qn", "/l*v", wine.windows_path(log)),
-                                env=self.env(), capture_output=True, timeout=900)
+        done = self.run("msiexec", *args, "/qn", "/l*v", wine.windows_path(log))
         self.steps.append((what, time.monotonic() - started))
-        return result.returncode
+        return done.returncode
 
     def install(self, what, package, *properties, expect=0):
         self.assertEqual(expect, self.msiexec(what, "/i", wine.windows_path(package), *properties), what)
@@ -134,10 +132,8 @@ class Msi(unittest.TestCase):
 
     def remembered(self):
         """The values under KEY (the 32-bit registry view, as a 32-bit package writes them)."""
-        result = subprocess.run(self.prefix.command("reg", "query", KEY, "/reg:32"), env=self.env(),
-                                capture_output=True, timeout=120)
         values = {}
-        for line in result.stdout.decode("utf-8", errors="replace").splitlines():
+        for line in self.run("reg", "query", KEY, "/reg:32").stdout.decode("utf-8", errors="replace").splitlines():
             parts = line.strip().split(None, 2)
             if len(parts) >= 2 and parts[1].startswith("REG_"):
                 values[parts[0]] = parts[2] if len(parts) == 3 else ""

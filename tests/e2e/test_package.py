@@ -9,38 +9,14 @@ before the tests run); this test does not build it."""
 import os
 import re
 import shlex
-import subprocess
 import unittest
 import zipfile
 
 from qlharness import wine
-from qlharness.screen import Screenshot
+from qlharness.constants import CLOSE, ENTRY_BUTTONS
+from qlharness.example_menu import EXAMPLE_ENTRIES, EXAMPLES, SUITE_FILES, check_example_shown
 from qlharness.session import Environment, Session, control, image
-from qlharness.testing import CLOSE, ENTRY_BUTTONS, ENTRY_LABELS, main
-from qlharness.waiting import wait_until
-
-SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-EXAMPLES = os.path.join(SOURCE_ROOT, "examples")
-
-# What the example menu shows on a workstation with both fixed suite files installed, by
-# entry index: title and button picture; every entry is available there.
-EXAMPLE_ENTRIES = [
-    ("Documents", "documents.bmp"),
-    ("Browser", "browser.bmp"),
-    ("Tasks", "reports.bmp"),
-    ("Terminal", "terminal.bmp"),
-    ("Pictures", "pictures.bmp"),
-    ("Games", "music.bmp"),
-    ("Settings", "settings.bmp"),
-    ("Letters", "mail.bmp"),
-]
-
-# The files that entries 2 and 5 need besides their programs; the workstation's suites
-# install them, so the test puts them into its prefix as such a workstation has them.
-SUITE_FILES = [
-    "ZEP_API/System/TORVEX/EXE/launch.exe",
-    "Palvex/QDSRepair/System/APPS/QDSRepair/QDS.exe",
-]
+from qlharness.testing import main
 
 # The guide's example folder, for which the test puts the folder it really unzipped to.
 GUIDE_FOLDER = "C:\\QLauncher"
@@ -66,30 +42,13 @@ def guide_commands(guide, runs):
     raise AssertionError(f"the guide shows no example that changes folder and runs {runs}")
 
 
-def read_bitmap(path):
-    data = subprocess.run(["convert", path, "ppm:-"], capture_output=True, check=True, timeout=60).stdout
-    return Screenshot.parse_ppm(data)
-
-
-def mean_colour(pixels):
-    pixels = list(pixels)
-    return tuple(sum(p[channel] for p in pixels) / len(pixels) for channel in range(3))
-
-
-def middle(rect, share=0.5):
-    """The middle share of a rectangle in each direction: clear of borders and rounded corners."""
-    left, top, right, bottom = rect
-    dx, dy = int((right - left) * (1 - share) / 2), int((bottom - top) * (1 - share) / 2)
-    return left + dx, top + dy, right - dx, bottom - dy
-
-
 class Package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.zip_path = package_path()
         cls.folder = os.path.splitext(os.path.basename(cls.zip_path))[0]
         environment = Environment()
-        environment.prefix = wine.WinePrefix(os.environ["QL_E2E_PACKAGE_PREFIX"], environment.prefix.arch)
+        environment.prefix = wine.WinePrefix(os.environ["QL_E2E_PACKAGE_PREFIX"])
         environment.prefix.kill_server()  # an earlier run's programs must not outlive their prefix
         environment.prefix.create()
         for suite_file in SUITE_FILES:
@@ -117,8 +76,7 @@ class Package(unittest.TestCase):
         """Runs the guide's example for a console program to its end; returns its exit status
         and what it printed, which also goes to the artifacts."""
         prefix = self.environment.prefix
-        result = subprocess.run(prefix.command(*self.write_guide_example(program, name)), env=prefix.env(),
-                                capture_output=True, timeout=120, cwd=self.root)
+        result = prefix.run(*self.write_guide_example(program, name), cwd=self.root)
         artifacts = os.path.join(self.environment.artifacts, "Package")
         os.makedirs(artifacts, exist_ok=True)
         with open(os.path.join(artifacts, name + ".log"), "wb") as f:
@@ -178,26 +136,15 @@ class Package(unittest.TestCase):
         self.assertTrue(window["isForeground"], "launcher is not the foreground window")
 
         for entry, (title, picture) in enumerate(EXAMPLE_ENTRIES):
-            with self.subTest(entry=entry, title=title):
-                button = control(window, ENTRY_BUTTONS[entry])
-                self.assertEqual(title, control(window, ENTRY_LABELS[entry])["text"])
-                self.assertTrue(button["enabled"], f"{title} is not available")
+            with self.subTest(entry=entry, loaded=picture):
                 loaded = image(window, ENTRY_BUTTONS[entry])
-                rect = button["rect"]
+                rect = control(window, ENTRY_BUTTONS[entry])["rect"]
                 self.assertTrue(loaded["hasImage"], f"{picture} was not loaded")
                 self.assertEqual((rect[2] - rect[0], rect[3] - rect[1]), (loaded["width"], loaded["height"]))
         self.assertTrue(image(window, CLOSE)["hasImage"], "close.bmp was not loaded")
 
         # Where the user looks: each button shows its picture's colours.
-        shot = s.screenshot(f"{s.name}.png")
-        for entry, (title, picture) in enumerate(EXAMPLE_ENTRIES):
-            with self.subTest(entry=entry, shown=picture):
-                area = middle(control(window, ENTRY_BUTTONS[entry])["rect"])
-                bitmap = read_bitmap(os.path.join(EXAMPLES, "images", picture))
-                expected = mean_colour(bitmap.pixels(middle((0, 0, bitmap.width, bitmap.height))))
-                shown = mean_colour(shot.pixels(area))
-                self.assertTrue(all(abs(a - b) < 8 for a, b in zip(expected, shown)),
-                                f"button shows {shown}, its picture's middle is {expected}")
+        check_example_shown(self, window, s.screenshot(f"{s.name}.png"))
 
         close = control(window, CLOSE)["rect"]
         s.click(*(((close[0] + close[2]) // 2), (close[1] + close[3]) // 2))

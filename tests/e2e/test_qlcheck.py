@@ -4,11 +4,11 @@ of the prefix, and its exit status."""
 
 import json
 import os
-import subprocess
 import unittest
 
+from qlharness.constants import NOTEPAD
 from qlharness.session import Session
-from qlharness.testing import NOTEPAD, entry_block, main
+from qlharness.testing import entry_block, main
 
 IEXPLORE = "C:\\Program Files\\Internet Explorer\\iexplore.exe"
 
@@ -25,8 +25,7 @@ class Qlcheck(unittest.TestCase):
     def qlcheck(self, *args):
         """Runs qlcheck.exe in the prefix's virtual desktop; its exit status and output."""
         s = self.session
-        done = subprocess.run(s.prefix.command(os.environ["QL_E2E_QLCHECK"], *args), cwd=s.work,
-                              env=s.prefix.env(s.display.name), capture_output=True, timeout=120)
+        done = s.prefix.run(os.environ["QL_E2E_QLCHECK"], *args, cwd=s.work, display=s.display.name)
         return done.returncode, done.stdout.decode("utf-8")
 
     def test_modes_the_display_refuses_and_paths_of_the_prefix(self):

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The single-instance rule: a top-level window titled exactly like the launcher refuses a start."""
 
-from qlharness.session import LAUNCHER_TITLE
-from qlharness.testing import NOTEPAD, LauncherTestCase, entry_block, main
+from qlharness.constants import LAUNCHER_TITLE, NOTEPAD
+from qlharness.testing import LauncherTestCase, entry_block, main
 from qlharness.waiting import wait_until
 
 REFUSED_WITHIN = 30  # seconds: a refused start ends at once; this only bounds the wait

@@ -2,9 +2,9 @@
 """Start-up of the launcher: window state, companion notification, texts, availability,
 images, banner and background colour."""
 
+from qlharness.constants import BACKGROUND_POINT, BANNER, CAPTION, CLOSE, ENTRY_BUTTONS, ENTRY_LABELS, NOTEPAD, REGEDIT
 from qlharness.session import control, image
-from qlharness.testing import (BACKGROUND_POINT, BANNER, CAPTION, CLOSE, ENTRY_BUTTONS, ENTRY_LABELS, NOTEPAD,
-                               REGEDIT, LauncherTestCase, entry_block, main)
+from qlharness.testing import LauncherTestCase, entry_block, main
 from qlharness.waiting import stays_true, wait_until
 
 RED = (220, 30, 30)

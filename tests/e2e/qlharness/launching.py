@@ -9,17 +9,17 @@ A LaunchSession is a Session whose launcher runs with
 and with LaunchWatch.exe logging display changes and the launcher's window state to watch.log.
 """
 
-import json
 import os
 import re
 import shutil
 
+from . import wine
+from .jsonlines import read_json_lines
 from .session import Session, centre, control
-from .testing import ENTRY_BUTTONS, LauncherTestCase, entry_block
+from .constants import ENTRY_BUTTONS, PRE_START_PREREQUISITE
+from .testing import LauncherTestCase, entry_block
 from .waiting import wait_until
 
-PRE_START_PREREQUISITE = ("ZEP_API", "System", "TORVEX", "EXE", "launch.exe")  # below C:
-RESET_MODE = (1024, 768)
 LAUNCH_TIMEOUT = 60
 
 # <thread>:warn:seh:OutputDebugStringA "QLauncher: +<ms> ms entry <i>: <event>\n"
@@ -54,14 +54,6 @@ def launch_block(program, args="", directory=None, mode=None, title=None):
     return lines
 
 
-def _json_lines(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return [json.loads(line) for line in f if line.strip()]
-    except FileNotFoundError:
-        return []
-
-
 class LaunchSession(Session):
     def __init__(self, name, environment=None, watch_poll_ms=5):
         super().__init__(name, environment)
@@ -76,7 +68,7 @@ class LaunchSession(Session):
     def start(self):
         super().start()
         self.unmap_drive_k()  # the prefix is shared: no mapping left by an earlier test
-        shutil.copyfile(self.env.program("SubstDouble.exe"), self.prefix.drive_c("windows", "system32", "subst.exe"))
+        self.prefix.place_subst_double(self.env.program("SubstDouble.exe"))
         self.run(self.env.program("LaunchWatch.exe"), self.windows_path("watch.log"), str(self.watch_poll_ms))
         wait_until(lambda: self.watch_events("ready"), 60, "the launch watcher")
 
@@ -92,7 +84,7 @@ class LaunchSession(Session):
 
     def launch_environment(self):
         overrides = self.prefix.env()["WINEDLLOVERRIDES"]
-        return {"WINEDEBUG": "-all,warn+seh", "WINEDLLOVERRIDES": f"{overrides};subst.exe=n",
+        return {"WINEDEBUG": "-all,warn+seh", "WINEDLLOVERRIDES": f"{overrides};{wine.SUBST_OVERRIDE}",
                 "QL_SUBST_LOG": self.windows_path("subst.log"), "QL_PROBE_LOG": self.windows_path("probe.log")}
 
     def start_launcher(self, *args, cwd=None, env=None):
@@ -136,13 +128,13 @@ class LaunchSession(Session):
     # -- logs ----------------------------------------------------------------------------------
 
     def subst_calls(self):
-        return _json_lines(self.subst_log)
+        return read_json_lines(self.subst_log)
 
     def probe_events(self, event=None):
-        return [e for e in _json_lines(self.probe_log) if event is None or e["event"] == event]
+        return [e for e in read_json_lines(self.probe_log) if event is None or e["event"] == event]
 
     def watch_events(self, event=None):
-        return [e for e in _json_lines(self.watch_log) if event is None or e["event"] == event]
+        return [e for e in read_json_lines(self.watch_log) if event is None or e["event"] == event]
 
     def trace(self):
         """The launch trace of the launcher started last: [(ms, entry, event)]."""
@@ -183,9 +175,9 @@ class LaunchSession(Session):
     def display_mode(self):
         """(width, height) of the display as a program started now finds it."""
         log = os.path.join(self.work, "display.log")
-        before = len(_json_lines(log))
+        before = len(read_json_lines(log))
         self.run(self.env.program("Probe.exe"), "--hold-ms=0", env={"QL_PROBE_LOG": self.windows_path("display.log")})
-        record = wait_until(lambda: _json_lines(log)[before], 60, "the display probe")
+        record = wait_until(lambda: read_json_lines(log)[before], 60, "the display probe")
         return record["display"]["width"], record["display"]["height"]
 
     def double_click_entry(self, index, window=None):

@@ -1,19 +1,18 @@
 """A test session: private Xvfb, the Wine virtual desktop, the logging companion, and the
 launcher started and read back from outside."""
 
-import json
 import os
 import shutil
 import subprocess
 
 from . import wine
+from .constants import DESKTOP_SIZE
+from .desktop import START_TIMEOUT, Desktop
 from .display import PrivateDisplay
+from .jsonlines import read_json_lines
 from .screen import Screenshot
 from .bitmaps import write_bmp, solid
 from .waiting import wait_until
-
-LAUNCHER_TITLE = "Quorrin Launcher"
-START_TIMEOUT = 90  # the first program of a server can take long on a loaded 2-core machine
 
 
 class Environment:
@@ -24,7 +23,7 @@ class Environment:
         self.exe = os.path.abspath(exe or os.environ["QL_E2E_EXE"])
         self.programs = os.path.abspath(programs or os.environ["QL_E2E_PROGRAMS"])
         prefix = prefix or os.environ["QL_E2E_PREFIX"]
-        self.prefix = wine.WinePrefix(prefix, wine.pe_architecture(self.exe))
+        self.prefix = wine.WinePrefix(prefix)
         self.artifacts = artifacts or os.environ.get("QL_E2E_ARTIFACTS",
                                                      os.path.join(os.path.dirname(self.prefix.directory), "artifacts"))
 
@@ -43,6 +42,7 @@ class Session:
         self.want_companion = companion
         self.watch = watch
         self.display = None
+        self.desktop = None
         self.companion_log = os.path.join(self.work, "companion.log")
         self.launcher_process = None
         self._processes = []
@@ -69,8 +69,9 @@ class Session:
         os.makedirs(self.work)
         os.makedirs(self.artifacts, exist_ok=True)
         self.prefix.kill_server()  # nothing left over from an earlier session of this prefix
-        width, height = wine.DESKTOP_SIZE
+        width, height = DESKTOP_SIZE
         self.display = PrivateDisplay(width, height, os.path.join(self.artifacts, "xvfb.log")).start()
+        self.desktop = Desktop(self.prefix, self.display.name, self.env.program("WindowSpy.exe"))
         if self.want_companion:
             self.start_companion()
 
@@ -142,40 +143,22 @@ class Session:
     # -- reading the desktop -------------------------------------------------------------------
 
     def inspect(self, images=False):
-        args = ["--images"] if images else []
-        result = subprocess.run(self.prefix.command(self.env.program("WindowSpy.exe"), *args),
-                                env=self.prefix.env(self.display.name), capture_output=True, timeout=120)
-        return json.loads(result.stdout.decode("utf-8"))
+        return self.desktop.inspect(images)
 
     def launcher(self, images=False):
-        """The launcher's main window as the window spy reads it, or None."""
-        snapshot = self.inspect(images)
-        for window in snapshot["windows"]:
-            if window["hwnd"] == snapshot["launcher"]:
-                window["isForeground"] = snapshot["foreground"] == window["hwnd"]
-                return window
-        return None
+        return self.desktop.launcher(images)
 
     def windows_titled(self, title):
-        return [w for w in self.inspect()["windows"] if w["title"] == title]
+        return self.desktop.windows_titled(title)
 
     def wait_launcher(self, condition, what, timeout=START_TIMEOUT, images=False):
-        """Polls the launcher window until condition(window) holds; returns the window."""
-        def check():
-            window = self.launcher(images)
-            return window if window and condition(window) else None
-        return wait_until(check, timeout, what, interval=0.2)
+        return self.desktop.wait_launcher(condition, what, timeout, images)
 
     def wait_launcher_up(self, timeout=START_TIMEOUT, images=False):
-        return self.wait_launcher(lambda w: w["visible"] and w["maximised"], "the launcher window maximised",
-                                  timeout, images)
+        return self.desktop.wait_launcher_up(timeout, images)
 
     def companion_events(self):
-        try:
-            with open(self.companion_log, encoding="utf-8") as f:
-                return [json.loads(line) for line in f if line.strip()]
-        except FileNotFoundError:
-            return []
+        return read_json_lines(self.companion_log)
 
     def companion_log_reset(self):
         """Forgets what the companion has logged so far (between the cases of one test)."""
@@ -193,11 +176,7 @@ class Session:
         wait_until(lambda: os.path.exists(marker), 60, "the show recorder")
 
     def recorded_shows(self, record_name):
-        try:
-            with open(os.path.join(self.work, record_name), encoding="utf-8") as f:
-                return [json.loads(line) for line in f if line.strip()]
-        except FileNotFoundError:
-            return []
+        return read_json_lines(os.path.join(self.work, record_name))
 
     def screenshot(self, save_as=None):
         path = os.path.join(self.artifacts, save_as) if save_as else None

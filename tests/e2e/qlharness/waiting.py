@@ -7,14 +7,17 @@ class WaitTimeout(AssertionError):
     """A condition did not come true in time; the message names it and its last value."""
 
 
-def wait_until(condition, timeout, what, interval=0.1):
+def wait_until(condition, timeout, what, interval=0.1, reraise=()):
     """Calls condition() until it returns something truthy and returns that, or raises
-    WaitTimeout after timeout seconds. Exceptions of condition() count as not yet."""
+    WaitTimeout after timeout seconds. Exceptions of condition() count as not yet, except
+    those of the types in reraise."""
     deadline = time.monotonic() + timeout
     last = None
     while True:
         try:
             last = condition()
+        except reraise:
+            raise
         except Exception as error:  # the thing polled may not exist yet
             last = error
         else:

@@ -10,33 +10,17 @@ import struct
 import sys
 import unittest
 
+from pe_image import RESOURCES, PeImage
+
 RT_BITMAP, RT_ICON, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 2, 3, 6, 14, 16, 24
 BUTTON, STATIC = 0x80, 0x82  # the predefined window-class atoms of dialog templates
 
 
 def read_resources(path):
     """{(type, id): bytes} for every resource with a numeric type and id (first language)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pe = struct.unpack_from("<I", data, 0x3C)[0]
-    assert data[pe:pe + 4] == b"PE\0\0"
-    sections, optional_size = struct.unpack_from("<H", data, pe + 6)[0], struct.unpack_from("<H", data, pe + 20)[0]
-    optional = pe + 24
-    magic = struct.unpack_from("<H", data, optional)[0]
-    directories = optional + (96 if magic == 0x10B else 112)
-    resource_rva = struct.unpack_from("<I", data, directories + 2 * 8)[0]
-    table = optional + optional_size
-    spans = []
-    for i in range(sections):
-        _, vsize, vaddr, rawsize, rawptr = struct.unpack_from("<8sIIII", data, table + 40 * i)
-        spans.append((vaddr, max(vsize, rawsize), rawptr))
-
-    def offset(rva):
-        for vaddr, size, rawptr in spans:
-            if vaddr <= rva < vaddr + size:
-                return rva - vaddr + rawptr
-        raise ValueError("rva outside every section")
-
+    image = PeImage(path)
+    data, offset = image.data, image.offset
+    resource_rva = image.directory(RESOURCES)[0]
     base = offset(resource_rva)
 
     def entries(directory):

@@ -1,0 +1,68 @@
+"""The bundled example menu (examples/menu.txt) and how the launcher shows it."""
+
+import os
+import subprocess
+
+from .screen import Screenshot
+from .session import control
+from .constants import CHECKOUT, ENTRY_BUTTONS, ENTRY_LABELS
+
+EXAMPLES = os.path.join(CHECKOUT, "examples")
+
+# By entry index: title and button picture.
+EXAMPLE_ENTRIES = [
+    ("Documents", "documents.bmp"),
+    ("Browser", "browser.bmp"),
+    ("Tasks", "reports.bmp"),
+    ("Terminal", "terminal.bmp"),
+    ("Pictures", "pictures.bmp"),
+    ("Games", "music.bmp"),
+    ("Settings", "settings.bmp"),
+    ("Letters", "mail.bmp"),
+]
+
+# The files that entries 2 and 5 need besides their programs (below C:); the workstation's
+# suites install them. Without them these two entries are unavailable.
+SUITE_FILES = [
+    "ZEP_API/System/TORVEX/EXE/launch.exe",
+    "Palvex/QDSRepair/System/APPS/QDSRepair/QDS.exe",
+]
+NEEDS_SUITE = {2, 5}
+
+
+def read_bitmap(path):
+    data = subprocess.run(["convert", path, "ppm:-"], capture_output=True, check=True, timeout=60).stdout
+    return Screenshot.parse_ppm(data)
+
+
+def mean_colour(pixels):
+    pixels = list(pixels)
+    return tuple(sum(p[channel] for p in pixels) / len(pixels) for channel in range(3))
+
+
+def middle(rect, share=0.5):
+    """The middle share of a rectangle in each direction: clear of borders and rounded corners."""
+    left, top, right, bottom = rect
+    dx, dy = int((right - left) * (1 - share) / 2), int((bottom - top) * (1 - share) / 2)
+    return left + dx, top + dy, right - dx, bottom - dy
+
+
+def check_example_shown(test, window, shot, unavailable=()):
+    """Asserts that the launcher window (as the window spy read it) and the screenshot show
+    the example menu: every title, each available entry's button enabled and in its picture's
+    colours, the unavailable ones disabled and drawn in greys."""
+    for entry, (title, picture) in enumerate(EXAMPLE_ENTRIES):
+        with test.subTest(entry=entry, title=title):
+            button = control(window, ENTRY_BUTTONS[entry])
+            test.assertEqual(title, control(window, ENTRY_LABELS[entry])["text"])
+            area = middle(button["rect"])
+            if entry in unavailable:
+                test.assertFalse(button["enabled"], f"{title} should be unavailable")
+                test.assertLess(shot.colourful_fraction(area), 0.01, f"{title} is not drawn in greys")
+                continue
+            test.assertTrue(button["enabled"], f"{title} is not available")
+            bitmap = read_bitmap(os.path.join(EXAMPLES, "images", picture))
+            expected = mean_colour(bitmap.pixels(middle((0, 0, bitmap.width, bitmap.height))))
+            shown = mean_colour(shot.pixels(area))
+            test.assertTrue(all(abs(a - b) < 8 for a, b in zip(expected, shown)),
+                            f"{title}'s button shows {shown}, its picture's middle is {expected}")
