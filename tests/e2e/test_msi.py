@@ -8,13 +8,14 @@ package the zip whose files the MSI must install); this test does not build them
 every msiexec step goes to the artifacts (Msi/steps.txt) and to the output."""
 
 import os
+import shutil
 import struct
 import time
 import unittest
 import zipfile
 
 from qlharness import wine
-from qlharness.constants import CLOSE, ENTRY_LABELS, NOTEPAD
+from qlharness.constants import CLOSE, ENTRY_LABELS, LAUNCHER_TITLE, NOTEPAD
 from qlharness.session import Environment, Session, control
 from qlharness.shelllink import read_shortcut
 from qlharness.testing import entry_block, main
@@ -101,28 +102,37 @@ class Msi(unittest.TestCase):
         cls.prefix.kill_server()
 
     def setUp(self):
+        # The administrator's files of an earlier case outlive its removal, by design.
+        shutil.rmtree(self.install_dir, ignore_errors=True)
         self.addCleanup(self.remove_everything)
 
     # -- msiexec ---------------------------------------------------------------------------------
 
-    def run(self, program, *args):
+    def run_wine(self, program, *args):
         # No Linux menu entries for the shortcuts: they would land in the home folder.
         overrides = self.prefix.env()["WINEDLLOVERRIDES"] + ";winemenubuilder.exe=d"
         return self.prefix.run(program, *args, timeout=900, env={"WINEDLLOVERRIDES": overrides})
 
     def msiexec(self, what, *args):
-        """Runs msiexec silently with a verbose log in the artifacts; returns its exit status."""
-        log = os.path.join(self.artifacts, f"{len(self.steps):02d}-{what.replace(' ', '-')}.log")
+        """Runs msiexec silently with a verbose log in the artifacts, from a batch file that
+        holds its command line as an administrator types it (a property's value in quotes,
+        which Wine cannot pass from a Linux argument list); returns its exit status."""
+        name = f"{len(self.steps):02d}-{what.replace(' ', '-')}"
+        log = wine.windows_path(os.path.join(self.artifacts, name + ".log"))
+        with open(os.path.join(self.artifacts, name + ".bat"), "w", newline="\r\n") as f:
+            f.write(f'msiexec {" ".join(args)} /qn /l*v "{log}"\nexit %ERRORLEVEL%\n')
         started = time.monotonic()
-        done = self.run("msiexec", *args, "/qn", "/l*v", wine.windows_path(log))
+        done = self.run_wine("cmd", "/c", wine.windows_path(os.path.join(self.artifacts, name + ".bat")))
         self.steps.append((what, time.monotonic() - started))
         return done.returncode
 
     def install(self, what, package, *properties, expect=0):
-        self.assertEqual(expect, self.msiexec(what, "/i", wine.windows_path(package), *properties), what)
+        """Installs package with properties given as NAME=value."""
+        quoted = [f'{name}="{value}"' for name, value in (p.split("=", 1) for p in properties)]
+        self.assertEqual(expect, self.msiexec(what, "/i", f'"{wine.windows_path(package)}"', *quoted), what)
 
     def remove(self, what, package=None):
-        return self.msiexec(what, "/x", wine.windows_path(package or self.msi))
+        return self.msiexec(what, "/x", f'"{wine.windows_path(package or self.msi)}"')
 
     def remove_everything(self):
         for package in (self.msi, self.previous):
@@ -133,7 +143,7 @@ class Msi(unittest.TestCase):
     def remembered(self):
         """The values under KEY (the 32-bit registry view, as a 32-bit package writes them)."""
         values = {}
-        for line in self.run("reg", "query", KEY, "/reg:32").stdout.decode("utf-8", errors="replace").splitlines():
+        for line in self.run_wine("reg", "query", KEY, "/reg:32").stdout.decode("utf-8", errors="replace").splitlines():
             parts = line.strip().split(None, 2)
             if len(parts) >= 2 and parts[1].startswith("REG_"):
                 values[parts[0]] = parts[2] if len(parts) == 3 else ""
@@ -176,8 +186,19 @@ class Msi(unittest.TestCase):
         return session
 
     def start_from_shortcut(self, s, shortcut):
-        """Opens the shortcut as Explorer does: Wine's start resolves it."""
-        s.run("start", self.windows_path(shortcut))
+        """Starts what the shortcut names, with its arguments, in its folder: from a batch
+        file, whose cmd waits for the launcher (Wine's start opens a shortcut but does not wait
+        for its program); s.wait_launcher_exit() then waits for the launcher."""
+        link = read_shortcut(shortcut)
+        with open(os.path.join(s.work, "shortcut.bat"), "w", newline="\r\n") as f:
+            f.write(f'cd /d "{link["working_dir"]}"\n"{link["target"]}" {link["arguments"]}\n')
+        s.launcher_process = s.run("cmd", "/c", s.windows_path("shortcut.bat"))
+
+    def assert_ended(self, s):
+        """The launcher has ended and left no window (a window spy run while it ends can hang
+        under Wine, so the process is waited for first)."""
+        s.wait_launcher_exit(60)
+        self.assertEqual([], s.windows_titled(ERROR_TITLE) + s.windows_titled(LAUNCHER_TITLE))
 
     # -- the cases ------------------------------------------------------------------------------
 
@@ -200,7 +221,7 @@ class Msi(unittest.TestCase):
         self.assertEqual("Kiosk notes", control(window, ENTRY_LABELS[0])["text"])
         self.assertEqual("Leave", control(window, CLOSE)["text"])
         s.key("Escape")
-        wait_until(lambda: s.launcher() is None, 60, "the launcher to end")
+        self.assert_ended(s)
 
         mine = os.path.join(self.install_dir, "my-notes.txt")
         with open(mine, "wb") as f:
@@ -212,7 +233,8 @@ class Msi(unittest.TestCase):
 
     def test_upgrade_keeps_properties_and_the_administrators_files(self):
         self.install("install the older version", self.previous, f"MENUFILE={KIOSK_MENU_PATH}", "AUTOSTART=1")
-        self.assertEqual(version_of_package(self.previous), exe_version(os.path.join(self.install_dir, "QLauncher.exe")))
+        exe = os.path.join(self.install_dir, "QLauncher.exe")
+        self.assertEqual(version_of_package(self.previous), exe_version(exe))
         theirs = {"menu.txt": b"! the administrator's menu\r\n-q \"Bye\"\r\n",
                   "pictures/logo.bmp": bytes(range(256)) * 4}
         for name, data in theirs.items():
@@ -222,7 +244,6 @@ class Msi(unittest.TestCase):
 
         self.install("upgrade", self.msi)
         new_version = version_of_package(self.msi)
-        exe = os.path.join(self.install_dir, "QLauncher.exe")
         self.assertEqual(new_version, exe_version(exe))
         self.assertEqual({"MenuFile": KIOSK_MENU_PATH, "AutoStart": "1"}, self.remembered())
         self.assert_starts_launcher(self.the_shortcut(), KIOSK_MENU_PATH)
@@ -268,7 +289,7 @@ class Msi(unittest.TestCase):
         box = wait_until(lambda: s.windows_titled(ERROR_TITLE), 90, "the error box")[0]
         self.assertEqual(f"'{missing}' File Not Found!", control(box, MESSAGE_TEXT_ID)["text"])
         s.key("Return")
-        wait_until(lambda: not s.windows_titled(ERROR_TITLE) and s.launcher() is None, 60, "the launcher to end")
+        self.assert_ended(s)
 
         # The guide's way to correct it in place: a reinstall that names the right menu.
         self.install("correct the menu", self.msi, "REINSTALL=ALL", f"MENUFILE={KIOSK_MENU_PATH}")
