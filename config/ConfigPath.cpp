@@ -9,14 +9,23 @@ constexpr std::u16string_view kFileOption = u"-f";
 }
 
 ConfigPathRule TakeConfigPath(std::u16string_view commandTail, TextField& configPath) noexcept {
-    if (FindQuotedOption(kFileOption, commandTail, configPath)) {
-        StripQuotes(configPath);
-        return ConfigPathRule::Quoted;
+    const QuotedOptionScan scan = ScanQuotedOption(kFileOption, commandTail);
+    if (scan.status == QuotedOptionStatus::Found) {
+        return QuotedConfigPath(scan.quoted.substr(1, scan.quoted.size() - 2), configPath);
     }
+    configPath.clear();
     const std::size_t option = commandTail.find(kFileOption);
     if (option == std::u16string_view::npos) return ConfigPathRule::NoOption;
     return configPath.assign(commandTail.substr(option + kFileOption.size())) ? ConfigPathRule::Unquoted
                                                                                : ConfigPathRule::TooLong;
+}
+
+ConfigPathRule QuotedConfigPath(std::u16string_view quotedText, TextField& configPath) noexcept {
+    constexpr std::size_t kQuotes = 2;
+    configPath.clear();
+    if (quotedText.size() + kQuotes > TextField::kMaxLength) return ConfigPathRule::TooLong;
+    configPath.assign(TrimBlanks(quotedText));
+    return ConfigPathRule::Quoted;
 }
 
 }  // namespace ql

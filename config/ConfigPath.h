@@ -18,4 +18,8 @@ enum class ConfigPathRule {
 // the rule is Quoted or Unquoted.
 ConfigPathRule TakeConfigPath(std::u16string_view commandTail, TextField& configPath) noexcept;
 
+// The path -f "quotedText" gives: the text without blanks at its ends (Quoted), or TooLong
+// and an empty configPath when the value with its quotes would not fit a text field.
+ConfigPathRule QuotedConfigPath(std::u16string_view quotedText, TextField& configPath) noexcept;
+
 }  // namespace ql

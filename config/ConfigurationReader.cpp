@@ -5,6 +5,7 @@
 
 #include "config/ConfigPath.h"
 #include "config/LineReader.h"
+#include "config/MenuOptions.h"
 #include "config/NumberText.h"
 #include "config/OptionIndex.h"
 #include "config/ProgramArgs.h"
@@ -15,10 +16,6 @@ namespace ql {
 
 namespace {
 
-constexpr std::u16string_view kBlockStart = u"[Default]";
-constexpr std::u16string_view kBlockEnd = u"[DefaultEnd]";
-constexpr char16_t kCommentMark = u'!';
-constexpr std::int32_t kLastEntry = kEntryCount - 1;
 constexpr Rgb kDefaultBackground{232, 232, 232};
 
 // The state of one load, and what it does with each examined line.
@@ -34,26 +31,25 @@ public:
 private:
     using TextCall = void (LauncherView::*)(std::u16string_view);
     template <typename Value>
-    using Parser = std::optional<Value> (*)(std::u16string_view) noexcept;
+    using ValueReader = ValueReading<Value> (*)(std::u16string_view) noexcept;
 
-    void ReadTextOption(std::u16string_view option, TextField& field, TextCall call);
-    void ReadColourOption();
-    void ReadResolutionOption();
+    void ReadOption(const MenuOption& option);
+    void ReadTextOption(const MenuOption& option, TextCall call);
+    void ReadColourOption(const MenuOption& option);
+    void ReadScreenModeOption(const MenuOption& option);
     void ReadMarker();
-    void ReadBlockOptions();
-    void ReadBlockField(std::u16string_view option, TextField& field);
-    void ReadBlockTitle();
+    void ReadBlockField(const MenuOption& option, TextField& field);
+    void ReadBlockTitle(const MenuOption& option);
 
-    QuotedOptionScan Take(std::u16string_view option, TextField& field);
+    QuotedOptionScan Take(const MenuOption& option, TextField& field);
     template <typename Value>
-    std::optional<Value> TakeParsed(std::u16string_view option, TextField& field, Parser<Value> parse,
-                                    QuotedOptionScan& scan);
+    std::optional<Value> TakeParsed(const MenuOption& option, ValueReader<Value> read, QuotedOptionScan& scan);
     void MakeBackground(Rgb colour);
     LaunchEntry& CurrentEntry() { return entries_[static_cast<std::size_t>(config_.currentEntry)]; }
 
-    void Report(std::u16string_view option, const QuotedOptionScan& scan, OptionOutcome outcome,
+    void Report(const MenuOption& option, const QuotedOptionScan& scan, OptionOutcome outcome,
                 std::u16string_view value);
-    void ReportUnsearched(std::u16string_view option, OptionOutcome outcome);
+    void ReportUnsearched(const MenuOption& option, OptionOutcome outcome);
 
     LauncherView& view_;
     ConfigPlatform& platform_;
@@ -64,6 +60,7 @@ private:
     std::u16string_view line_;  // the trimmed line being examined
     OptionIndex options_;       // where the options occur on it
     std::uint32_t lineNumber_ = 0;
+    TextField value_;           // the value of the option being read, without its quotes
     bool insideBlock_ = false;
     TextField blockTitle_;
     bool backgroundMade_ = false;
@@ -80,14 +77,33 @@ void ConfigurationLoad::ReadLine(const RawLine& raw) {
     line_ = trimmed;
     options_.Index(trimmed);
     lineNumber_ = raw.number;
-    ReadTextOption(u"-c", config_.captionText, &LauncherView::SetCaptionText);
-    ReadTextOption(u"-q", config_.closeText, &LauncherView::SetCloseText);
-    ReadTextOption(u"-x", config_.closeImagePath, &LauncherView::ShowCloseImage);
-    ReadColourOption();
-    ReadResolutionOption();
-    ReadTextOption(u"-h", config_.bannerImagePath, &LauncherView::ShowBannerImage);
+    for (const MenuOption& option : kMenuOptions) {
+        if (option.scope == OptionScope::AnyLine) ReadOption(option);
+    }
     ReadMarker();
-    ReadBlockOptions();
+    for (const MenuOption& option : kMenuOptions) {
+        if (option.scope != OptionScope::InsideBlock) continue;
+        if (insideBlock_) {
+            ReadOption(option);
+        } else {
+            ReportUnsearched(option, OptionOutcome::OutsideBlock);
+        }
+    }
+}
+
+void ConfigurationLoad::ReadOption(const MenuOption& option) {
+    switch (option.id) {
+        case OptionId::Caption: return ReadTextOption(option, &LauncherView::SetCaptionText);
+        case OptionId::CloseText: return ReadTextOption(option, &LauncherView::SetCloseText);
+        case OptionId::CloseImage: return ReadTextOption(option, &LauncherView::ShowCloseImage);
+        case OptionId::Banner: return ReadTextOption(option, &LauncherView::ShowBannerImage);
+        case OptionId::Background: return ReadColourOption(option);
+        case OptionId::ScreenMode: return ReadScreenModeOption(option);
+        case OptionId::MapDirectory: return ReadBlockField(option, CurrentEntry().mapDirectory);
+        case OptionId::Program: return ReadBlockField(option, CurrentEntry().programPath);
+        case OptionId::ButtonImage: return ReadBlockField(option, CurrentEntry().imagePath);
+        case OptionId::Title: return ReadBlockTitle(option);
+    }
 }
 
 void ConfigurationLoad::Finish(ReadEnd reason, std::uint32_t lastLineNumber) {
@@ -97,8 +113,8 @@ void ConfigurationLoad::Finish(ReadEnd reason, std::uint32_t lastLineNumber) {
 
 // The field is emptied, then holds the option's value without its quotes when the line
 // carries the option with a quoted value that fits.
-QuotedOptionScan ConfigurationLoad::Take(std::u16string_view option, TextField& field) {
-    const std::size_t position = options_.FirstOccurrence(option);
+QuotedOptionScan ConfigurationLoad::Take(const MenuOption& option, TextField& field) {
+    const std::size_t position = options_.FirstOccurrence(option.name);
     field.clear();
     if (position == std::u16string_view::npos) return QuotedOptionScan{};  // most options, most lines
     const QuotedOptionScan scan = ScanQuotedValue(line_, position);
@@ -113,49 +129,48 @@ QuotedOptionScan ConfigurationLoad::Take(std::u16string_view option, TextField& 
     return scan;
 }
 
-void ConfigurationLoad::ReadTextOption(std::u16string_view option, TextField& field, TextCall call) {
-    const QuotedOptionScan scan = Take(option, field);
+void ConfigurationLoad::ReadTextOption(const MenuOption& option, TextCall call) {
+    const QuotedOptionScan scan = Take(option, value_);
     if (scan.status != QuotedOptionStatus::Found) return;
-    if (field.empty()) {
+    if (value_.empty()) {
         Report(option, scan, OptionOutcome::EmptyValue, {});
         return;
     }
-    (view_.*call)(field.view());
-    Report(option, scan, OptionOutcome::Taken, field.view());
+    (view_.*call)(value_.view());
+    Report(option, scan, OptionOutcome::Taken, value_.view());
 }
 
-// Takes the option's value and parses it; an empty or invalid value is reported and gives none.
+// Takes the option's value and reads it by its rule; an empty or invalid value is reported
+// and gives none.
 template <typename Value>
-std::optional<Value> ConfigurationLoad::TakeParsed(std::u16string_view option, TextField& field,
-                                                   Parser<Value> parse, QuotedOptionScan& scan) {
-    scan = Take(option, field);
+std::optional<Value> ConfigurationLoad::TakeParsed(const MenuOption& option, ValueReader<Value> read,
+                                                   QuotedOptionScan& scan) {
+    scan = Take(option, value_);
     if (scan.status != QuotedOptionStatus::Found) return std::nullopt;
-    std::optional<Value> value = parse(field.view());
-    if (!value) Report(option, scan, field.empty() ? OptionOutcome::EmptyValue : OptionOutcome::InvalidValue, field.view());
+    std::optional<Value> value = read(value_.view()).value;
+    if (!value) Report(option, scan, value_.empty() ? OptionOutcome::EmptyValue : OptionOutcome::InvalidValue, value_.view());
     return value;
 }
 
-void ConfigurationLoad::ReadColourOption() {
-    constexpr std::u16string_view option = u"-k";
+void ConfigurationLoad::ReadColourOption(const MenuOption& option) {
     QuotedOptionScan scan;
-    const std::optional<Rgb> colour = TakeParsed(option, config_.colourText, ParseColourText, scan);
+    const std::optional<Rgb> colour = TakeParsed(option, ReadColourValue, scan);
     if (!colour) return;
     if (backgroundMade_) {
-        Report(option, scan, OptionOutcome::AlreadySet, config_.colourText.view());
+        Report(option, scan, OptionOutcome::AlreadySet, value_.view());
         return;
     }
     MakeBackground(*colour);
-    Report(option, scan, OptionOutcome::Taken, config_.colourText.view());
+    Report(option, scan, OptionOutcome::Taken, value_.view());
 }
 
-void ConfigurationLoad::ReadResolutionOption() {
-    constexpr std::u16string_view option = u"-r";
+void ConfigurationLoad::ReadScreenModeOption(const MenuOption& option) {
     QuotedOptionScan scan;
-    const std::optional<ScreenMode> mode = TakeParsed(option, config_.resolutionText, ParseResolutionText, scan);
+    const std::optional<ScreenMode> mode = TakeParsed(option, ReadScreenModeValue, scan);
     if (!mode) return;
     CurrentEntry().displayWidth = mode->width;
     CurrentEntry().displayHeight = mode->height;
-    Report(option, scan, OptionOutcome::Taken, config_.resolutionText.view());
+    Report(option, scan, OptionOutcome::Taken, value_.view());
 }
 
 void ConfigurationLoad::ReadMarker() {
@@ -174,24 +189,11 @@ void ConfigurationLoad::ReadMarker() {
     // Every end marker splits and moves on, also one without an open block.
     insideBlock_ = false;
     SplitProgramArgs(CurrentEntry().programPath, CurrentEntry().programArgs);
-    if (config_.currentEntry < kLastEntry) ++config_.currentEntry;
-}
-
-void ConfigurationLoad::ReadBlockOptions() {
-    if (!insideBlock_) {
-        for (std::u16string_view option : {u"-m", u"-e", u"-b", u"-t"}) {
-            ReportUnsearched(option, OptionOutcome::OutsideBlock);
-        }
-        return;
-    }
-    ReadBlockField(u"-m", CurrentEntry().mapDirectory);
-    ReadBlockField(u"-e", CurrentEntry().programPath);
-    ReadBlockField(u"-b", CurrentEntry().imagePath);
-    ReadBlockTitle();
+    config_.currentEntry = EntryAfterBlockEnd(config_.currentEntry);
 }
 
 // A block field is searched only while it is empty, so the first non-empty value wins.
-void ConfigurationLoad::ReadBlockField(std::u16string_view option, TextField& field) {
+void ConfigurationLoad::ReadBlockField(const MenuOption& option, TextField& field) {
     if (!field.empty()) {
         ReportUnsearched(option, OptionOutcome::AlreadySet);
         return;
@@ -202,8 +204,7 @@ void ConfigurationLoad::ReadBlockField(std::u16string_view option, TextField& fi
 }
 
 // An empty title still goes to the window, and leaves the block open for a later -t.
-void ConfigurationLoad::ReadBlockTitle() {
-    constexpr std::u16string_view option = u"-t";
+void ConfigurationLoad::ReadBlockTitle(const MenuOption& option) {
     if (!blockTitle_.empty()) {
         ReportUnsearched(option, OptionOutcome::AlreadySet);
         return;
@@ -220,28 +221,27 @@ void ConfigurationLoad::MakeBackground(Rgb colour) {
     backgroundMade_ = true;
 }
 
-void ConfigurationLoad::Report(std::u16string_view option, const QuotedOptionScan& scan, OptionOutcome outcome,
+void ConfigurationLoad::Report(const MenuOption& option, const QuotedOptionScan& scan, OptionOutcome outcome,
                                std::u16string_view value) {
     if (!observer_) return;
-    observer_->OnOption(
-        OptionEvent{lineNumber_, option, scan.optionPosition, outcome, value, config_.currentEntry});
+    observer_->OnOption(OptionEvent{lineNumber_, option.name, scan.optionPosition, outcome, value,
+                                    config_.currentEntry, option.id});
 }
 
 // Options the reader does not search on this line are scanned only for the observer.
-void ConfigurationLoad::ReportUnsearched(std::u16string_view option, OptionOutcome outcome) {
+void ConfigurationLoad::ReportUnsearched(const MenuOption& option, OptionOutcome outcome) {
     if (!observer_) return;
-    const QuotedOptionScan scan = ScanQuotedValue(line_, options_.FirstOccurrence(option));
+    const QuotedOptionScan scan = ScanQuotedValue(line_, options_.FirstOccurrence(option.name));
     if (scan.status == QuotedOptionStatus::NoOption) return;
     Report(option, scan, outcome, QuotedContent(scan.quoted));
 }
 
 }  // namespace
 
-void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ConfigPlatform& platform,
-                       LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer) {
+void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ConfigPlatform& platform,
+                           LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer) {
     ResetConfiguration(entries, config);
-    const ConfigPathRule rule = TakeConfigPath(commandTail, config.configPath);
-    if (observer) observer->OnConfigPath(rule, config.configPath.view());
+    config.configPath.assign(path);
 
     std::unique_ptr<ByteSource> file = platform.OpenForReading(config.configPath.view());
     if (!file) {
@@ -260,6 +260,14 @@ void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, Conf
     }
     file.reset();  // the file is open only while it is read
     load.Finish(reader.end(), lastLineNumber);
+}
+
+void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ConfigPlatform& platform,
+                       LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer) {
+    TextField path;
+    const ConfigPathRule rule = TakeConfigPath(commandTail, path);
+    if (observer) observer->OnConfigPath(rule, path.view());
+    LoadConfigurationFile(path.view(), view, platform, entries, config, observer);
 }
 
 }  // namespace ql

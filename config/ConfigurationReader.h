@@ -1,19 +1,24 @@
 #pragma once
-// Reads the configuration file named with -f in the command tail into the eight entries and
-// the window-wide settings, and passes each change of the window to the view as it reads it.
+// Reads a configuration file into the eight entries and the window-wide settings, and passes
+// each change of the window to the view as it reads it.
 
 #include <string_view>
 
-#include "config/ConfigSource.h"
+#include "config/ConfigPlatform.h"
 #include "config/LaunchEntry.h"
 #include "config/LauncherView.h"
 #include "config/ReadObserver.h"
 
 namespace ql {
 
-// Resets the records, opens the file (or reports it missing to the view and returns), reads
-// it line by line, and finally makes the background brush if no valid -k made one.
+// Resets the records, opens the file at path (or reports it missing to the view and returns),
+// reads it line by line, and finally makes the background brush if no valid -k made one.
 // observer, when given, hears what the reader takes and ignores; it changes nothing.
+void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ConfigPlatform& platform,
+                           LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer = nullptr);
+
+// The launcher's way in: the file named with -f in the command tail (TakeConfigPath), read
+// with LoadConfigurationFile.
 void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ConfigPlatform& platform,
                        LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer = nullptr);
 

@@ -31,17 +31,10 @@ struct Rgb {
     }
 };
 
-// Window-wide settings. The option texts are working fields of the reader, emptied and
-// refilled on every examined line.
+// Window-wide settings.
 struct LauncherConfig {
     std::int32_t currentEntry = 0;
     TextField configPath;
-    TextField captionText;
-    TextField closeText;
-    TextField closeImagePath;
-    TextField bannerImagePath;
-    TextField colourText;
-    TextField resolutionText;
     std::optional<Rgb> background;  // the colour of the brush made for this load, if one was made
 };
 

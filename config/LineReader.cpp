@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 
 namespace ql {
 
@@ -24,7 +25,7 @@ constexpr OrdinaryBytes kOrdinaryBytes;
 
 constexpr bool IsOrdinary(std::uint8_t b) noexcept { return kOrdinaryBytes.ordinary[b]; }
 
-// Eight bytes at a time: true when any of them is LF, CR, NUL or 0x1A. A byte equal to b
+// Eight bytes at a time, for speed on very large files: true when any of them is LF, CR, NUL or 0x1A. A byte equal to b
 // turns into a zero byte under XOR with b repeated, and a zero byte is found with the
 // classic borrow trick.
 constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
@@ -70,7 +71,12 @@ void LineReader::AppendRun() {
     while (end != limit && IsOrdinary(*end)) ++end;
     const std::size_t count = static_cast<std::size_t>(end - begin);
     const std::size_t old = text_.size();
-    text_.resize(old + count);
+    try {
+        text_.resize(old + count);
+    } catch (const std::bad_alloc&) {
+        EndForLackOfMemory();
+        return;
+    }
     std::copy(begin, end, text_.begin() + static_cast<std::ptrdiff_t>(old));
     consumed_ += count;
     chunkPos_ += count;
@@ -89,8 +95,19 @@ LineReader::Step LineReader::Consume(char16_t c) {
         dropEnd_ = (consumed_ + kPieceSize - 1) / kPieceSize * kPieceSize;
         return consumed_ == dropEnd_ ? Step::LineDone : Step::Continue;
     }
-    text_.push_back(c);
+    try {
+        text_.push_back(c);
+    } catch (const std::bad_alloc&) {
+        EndForLackOfMemory();
+    }
     return Step::Continue;
+}
+
+void LineReader::EndForLackOfMemory() {
+    // A line too long for memory ends the file there, as a read error does: the lines before
+    // it, and what fitted of it, are what the file holds.
+    ended_ = true;
+    end_ = ReadEnd::EndOfData;
 }
 
 void LineReader::StartLine(RawLine& line) {
@@ -117,7 +134,6 @@ bool LineReader::Next(RawLine& line) {
             pendingCr_ = false;
             if (b == kLf) {
                 ++chunkPos_;
-                line.endsWithCrLf = true;
                 const Step step = Consume(u'\n');
                 finish(step);
                 return true;

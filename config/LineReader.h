@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ConfigSource.h"
+#include "config/ByteSource.h"
 
 namespace ql {
 
@@ -23,7 +23,6 @@ enum class ReadEnd {
 struct RawLine {
     std::u16string_view text;  // without its line end; valid until the next call of Next
     std::uint32_t number = 0;  // physical line of the file, from 1
-    bool endsWithCrLf = false;
     bool hasLoneCr = false;              // holds a CR that does not end the line
     bool nulCut = false;                 // a NUL cut the rest of its 128-character piece off
     bool continuesPhysicalLine = false;  // the rest of a physical line behind a NUL-cut piece
@@ -48,6 +47,7 @@ private:
     int PeekByte();  // -1 once the data or the file has ended
     Step Consume(char16_t c);
     void AppendRun();
+    void EndForLackOfMemory();
     void StartLine(RawLine& line);
 
     ByteSource& source_;

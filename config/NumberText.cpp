@@ -47,21 +47,54 @@ NumberList ReadNumberList(std::u16string_view text, std::size_t wanted) noexcept
     return list;
 }
 
-std::optional<Rgb> ParseColourText(std::u16string_view text) noexcept {
-    const NumberList list = ReadNumberList(text, 3);
-    if (list.count < 3) return std::nullopt;
-    const auto [red, green, blue] = list.numbers;
-    if (!IsColourComponent(red) || !IsColourComponent(green) || !IsColourComponent(blue)) return std::nullopt;
-    return Rgb{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
+namespace {
+
+template <typename Value>
+ValueReading<Value> Rejected(const NumberList& numbers, ValueFault fault, std::int32_t offending = 0) noexcept {
+    ValueReading<Value> reading;
+    reading.fault = fault;
+    reading.numbers = numbers;
+    reading.offending = offending;
+    return reading;
 }
 
-std::optional<ScreenMode> ParseResolutionText(std::u16string_view text) noexcept {
+// The fault of a text that gave fewer numbers than wanted.
+ValueFault MissingNumberFault(std::u16string_view text, const NumberList& list) noexcept {
+    if (list.tooLarge) return ValueFault::NumberTooLarge;
+    const std::size_t at = list.stoppedAt;
+    if (at >= text.size()) return list.count == 0 ? ValueFault::NoNumber : ValueFault::TooFewNumbers;
+    const bool colonExpected = list.count > 0 && text[at - 1] >= u'0' && text[at - 1] <= u'9';
+    if (colonExpected && IsWhiteSpace(text[at])) return ValueFault::BlankBeforeColon;
+    return colonExpected ? ValueFault::ColonExpected : ValueFault::NotANumber;
+}
+
+}  // namespace
+
+ValueReading<Rgb> ReadColourValue(std::u16string_view text) noexcept {
+    const NumberList list = ReadNumberList(text, 3);
+    if (list.count < 3) return Rejected<Rgb>(list, MissingNumberFault(text, list));
+    for (const std::int32_t component : list.numbers) {
+        if (!IsColourComponent(component)) return Rejected<Rgb>(list, ValueFault::ComponentOutOfRange, component);
+    }
+    const auto [red, green, blue] = list.numbers;
+    ValueReading<Rgb> reading;
+    reading.value = Rgb{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
+    reading.numbers = list;
+    return reading;
+}
+
+ValueReading<ScreenMode> ReadScreenModeValue(std::u16string_view text) noexcept {
     const NumberList list = ReadNumberList(text, 2);
-    if (list.count < 2) return std::nullopt;
+    if (list.count < 2) return Rejected<ScreenMode>(list, MissingNumberFault(text, list));
     const std::int32_t width = list.numbers[0];
     const std::int32_t height = list.numbers[1];
-    if (height <= 0 || width <= height) return std::nullopt;
-    return ScreenMode{width, height};
+    if (width <= 0 || height <= 0) return Rejected<ScreenMode>(list, ValueFault::NotAboveZero);
+    if (width == height) return Rejected<ScreenMode>(list, ValueFault::Square);
+    if (width < height) return Rejected<ScreenMode>(list, ValueFault::HigherThanWide);
+    ValueReading<ScreenMode> reading;
+    reading.value = ScreenMode{width, height};
+    reading.numbers = list;
+    return reading;
 }
 
 }  // namespace ql

@@ -31,10 +31,40 @@ struct NumberList {
 // Reads up to wanted (at most 3) numbers.
 NumberList ReadNumberList(std::u16string_view text, std::size_t wanted) noexcept;
 
+// Why a colour or screen-mode text is no value; None for a valid one.
+enum class ValueFault {
+    None,
+    NoNumber,            // not one number could be read
+    TooFewNumbers,       // the text ends after fewer numbers than the value has
+    NumberTooLarge,      // a number beyond 32 bits
+    BlankBeforeColon,    // white space between a number and its colon
+    ColonExpected,       // something else stands where the colon belongs
+    NotANumber,          // something else stands where a number belongs
+    ComponentOutOfRange, // a colour component outside 0..255 (the first such is `offending`)
+    NotAboveZero,        // a width or height of 0 or below
+    Square,              // width equal to height
+    HigherThanWide,      // width below height
+};
+
+// One reading of a value: the value when it is valid, otherwise the fault and how far the
+// numbers got, so that the fault can be explained.
+template <typename Value>
+struct ValueReading {
+    std::optional<Value> value;
+    ValueFault fault = ValueFault::None;
+    NumberList numbers;
+    std::int32_t offending = 0;  // ComponentOutOfRange: the component at fault
+};
+
 // red:green:blue, each 0..255; what follows the third number is not looked at.
-std::optional<Rgb> ParseColourText(std::u16string_view text) noexcept;
+ValueReading<Rgb> ReadColourValue(std::u16string_view text) noexcept;
 
 // width:height with width > height > 0; what follows the second number is not looked at.
-std::optional<ScreenMode> ParseResolutionText(std::u16string_view text) noexcept;
+ValueReading<ScreenMode> ReadScreenModeValue(std::u16string_view text) noexcept;
+
+inline std::optional<Rgb> ParseColourText(std::u16string_view text) noexcept { return ReadColourValue(text).value; }
+inline std::optional<ScreenMode> ParseResolutionText(std::u16string_view text) noexcept {
+    return ReadScreenModeValue(text).value;
+}
 
 }  // namespace ql

@@ -41,11 +41,14 @@ std::u16string_view QuotedContent(std::u16string_view value) noexcept {
     const std::size_t last = value.rfind(kQuote);
     if (first == std::u16string_view::npos || first == last) return value;
 
-    std::u16string_view inner = value.substr(first + 1, last - first - 1);
-    const std::size_t begin = inner.find_first_not_of(kBlank);
+    return TrimBlanks(value.substr(first + 1, last - first - 1));
+}
+
+std::u16string_view TrimBlanks(std::u16string_view text) noexcept {
+    const std::size_t begin = text.find_first_not_of(kBlank);
     if (begin == std::u16string_view::npos) return {};
-    const std::size_t end = inner.find_last_not_of(kBlank);
-    return inner.substr(begin, end - begin + 1);
+    const std::size_t end = text.find_last_not_of(kBlank);
+    return text.substr(begin, end - begin + 1);
 }
 
 void StripQuotes(TextField& value) noexcept {

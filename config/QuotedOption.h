@@ -36,6 +36,9 @@ bool StoreQuotedOption(const QuotedOptionScan& scan, TextField& value) noexcept;
 // ScanQuotedOption followed by StoreQuotedOption.
 bool FindQuotedOption(std::u16string_view option, std::u16string_view text, TextField& value) noexcept;
 
+// The text without blanks (U+0020 only) at its ends.
+std::u16string_view TrimBlanks(std::u16string_view text) noexcept;
+
 // The text strictly between the first and the last double quote, without blanks (U+0020 only)
 // at its ends; the text unchanged when it holds fewer than two double quotes.
 std::u16string_view QuotedContent(std::u16string_view value) noexcept;

@@ -8,6 +8,7 @@
 
 #include "config/ConfigPath.h"
 #include "config/LineReader.h"
+#include "config/MenuOptions.h"
 
 namespace ql {
 
@@ -36,6 +37,7 @@ struct OptionEvent {
     OptionOutcome outcome;
     std::u16string_view value;   // the text between the quotes, where there is one
     std::int32_t entryIndex;     // currentEntry on that line
+    OptionId id;                 // the option, as the table of options names it
 };
 
 enum class MarkerKind { BlockStart, BlockEnd };

@@ -2,7 +2,7 @@
 
 namespace ql {
 
-NotifyOutcome NotifyCompanion(WindowApi& windows, Sleeper& sleeper) {
+NotifyOutcome NotifyCompanion(WindowMessaging& windows, Sleeper& sleeper) {
     constexpr int kAttempts = 3;
     constexpr std::uint32_t kRetryPauseMs = 1000;
 
@@ -12,7 +12,7 @@ NotifyOutcome NotifyCompanion(WindowApi& windows, Sleeper& sleeper) {
     if (target == kNoWindow) return NotifyOutcome::NoEditChild;
 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (windows.PostMessage(target, WM_LAUNCHER_NOTIFY, 1, 1)) return NotifyOutcome::Posted;
+        if (windows.Post(target, WM_LAUNCHER_NOTIFY, 1, 1)) return NotifyOutcome::Posted;
         sleeper.SleepMs(kRetryPauseMs);
     }
     return NotifyOutcome::GaveUp;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "launch/Sleeper.h"
-#include "launch/WindowApi.h"
+#include "launch/WindowMessaging.h"
 
 namespace ql {
 
@@ -12,6 +12,6 @@ enum class NotifyOutcome { NoCompanion, NoEditChild, Posted, GaveUp };
 
 // Posts WM_LAUNCHER_NOTIFY (1, 1) to the first Edit child of the top-level window "Launch".
 // Up to three posts, 1000 ms apart; every failure is silent for the caller.
-NotifyOutcome NotifyCompanion(WindowApi& windows, Sleeper& sleeper);
+NotifyOutcome NotifyCompanion(WindowMessaging& windows, Sleeper& sleeper);
 
 }  // namespace ql

@@ -8,10 +8,10 @@
 #include "launch/CurrentDirectory.h"
 #include "launch/DisplayApi.h"
 #include "launch/LaunchTrace.h"
-#include "launch/LauncherWindowShow.h"
+#include "launch/LauncherShowState.h"
 #include "launch/ProcessApi.h"
 #include "launch/Sleeper.h"
-#include "launch/WindowApi.h"
+#include "launch/WindowMessaging.h"
 
 namespace ql {
 
@@ -28,9 +28,9 @@ struct LaunchPlatform {
     DisplayApi& display;
     ProcessApi& processes;
     CurrentDirectory& currentDirectory;
-    WindowApi& windows;
+    WindowMessaging& windows;
     Sleeper& sleeper;
-    LauncherWindowShow& launcherWindow;
+    LauncherShowState& launcherWindow;
     LaunchTrace& trace;
 };
 

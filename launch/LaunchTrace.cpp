@@ -1,5 +1,8 @@
 #include "launch/LaunchTrace.h"
 
+#include <array>
+#include <charconv>
+
 namespace ql {
 
 LaunchTrace::LaunchTrace(TraceSink& sink, Clock& clock, std::int32_t entryIndex)
@@ -18,8 +21,11 @@ void LaunchTrace::Step(std::u16string_view event) {
 }
 
 std::u16string DecimalText(std::int64_t number) {
-    const std::string digits = std::to_string(number);
-    return std::u16string(digits.begin(), digits.end());
+    // std::to_chars rather than std::to_string: no narrow std::string, whose out-of-line
+    // members the library links in as a whole. 20 characters hold any int64 with its sign.
+    std::array<char, 20> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return std::u16string(digits.data(), end);
 }
 
 }  // namespace ql

@@ -17,10 +17,28 @@ std::u16string_view PrerequisiteFile(int entryIndex) {
     }
 }
 
-bool IsEntryAvailable(int entryIndex, const LaunchEntry& entry, FileSystem& files) {
-    if (!files.PathExists(AvailabilityTestPath(entry))) return false;
+Availability DecideAvailability(int entryIndex, const LaunchEntry& entry, const PathLookup& lookup) {
+    if (entry.programPath.empty()) return Availability::NoProgram;
+    switch (lookup(AvailabilityTestPath(entry))) {
+        case PathAnswer::Unknown: return Availability::NotCheckable;
+        case PathAnswer::Missing: return Availability::ProgramMissing;
+        case PathAnswer::Exists: break;
+    }
     const std::u16string_view prerequisite = PrerequisiteFile(entryIndex);
-    return prerequisite.empty() || files.PathExists(prerequisite);
+    if (prerequisite.empty()) return Availability::Available;
+    switch (lookup(prerequisite)) {
+        case PathAnswer::Unknown: return Availability::NotCheckable;
+        case PathAnswer::Missing: return Availability::PrerequisiteMissing;
+        case PathAnswer::Exists: break;
+    }
+    return Availability::Available;
+}
+
+bool IsEntryAvailable(int entryIndex, const LaunchEntry& entry, FileSystem& files) {
+    const auto exists = [&](std::u16string_view path) {
+        return files.PathExists(path) ? PathAnswer::Exists : PathAnswer::Missing;
+    };
+    return DecideAvailability(entryIndex, entry, exists) == Availability::Available;
 }
 
 }  // namespace ql

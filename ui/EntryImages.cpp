@@ -1,14 +1,17 @@
 #include "ui/EntryImages.h"
 
-#include "ui/EntryAvailability.h"
+#include "res/Resource.h"
 
 namespace ql {
 
 namespace {
+static_assert(kCloseButtonId == 2 /* IDCANCEL */ && kCaptionStaticId == IDC_CAPTION_STATIC && kBannerId == IDC_BANNER,
+              "the window's controls agree with res/Resource.h");
+
 // Loads path at the control's current size and shows it; false when the control does not exist.
 // A picture that does not load leaves the control as it was.
 bool ShowImageAtControlSize(int controlId, ImageControl kind, std::u16string_view path, bool monochrome,
-                            LauncherWindow& window) {
+                            LauncherControls& window) {
     const std::optional<PixelSize> size = window.ControlSize(controlId);
     if (!size) return false;
     const ImageHandle image = window.LoadBitmapFile(path, *size, monochrome);
@@ -17,28 +20,19 @@ bool ShowImageAtControlSize(int controlId, ImageControl kind, std::u16string_vie
 }
 }  // namespace
 
-void LoadEntryImage(int entryIndex, const LaunchEntry& entry, LauncherWindow& window) {
+void LoadEntryImage(int entryIndex, const LaunchEntry& entry, LauncherControls& window) {
     const int buttonId = EntryControlMap(entryIndex).buttonId;
     const bool unavailable = entry.available == 0;
     if (!ShowImageAtControlSize(buttonId, ImageControl::Button, entry.imagePath.view(), unavailable, window)) return;
     if (unavailable) window.DisableControl(buttonId);
 }
 
-void LoadCloseImage(std::u16string_view path, LauncherWindow& window) {
+void LoadCloseImage(std::u16string_view path, LauncherControls& window) {
     ShowImageAtControlSize(kCloseButtonId, ImageControl::Button, path, false, window);
 }
 
-void LoadBannerImage(std::u16string_view path, LauncherWindow& window) {
+void LoadBannerImage(std::u16string_view path, LauncherControls& window) {
     ShowImageAtControlSize(kBannerId, ImageControl::Static, path, false, window);
-}
-
-void RefreshEntries(LaunchEntries& entries, FileSystem& files, LauncherWindow& window) {
-    for (int i = 0; i < kEntryCount; ++i) {
-        LaunchEntry& entry = entries[static_cast<std::size_t>(i)];
-        entry.available = IsEntryAvailable(i, entry, files) ? 1 : 0;
-        LoadEntryImage(i, entry, window);
-        window.SetControlText(EntryControlMap(i).buttonId, u"");
-    }
 }
 
 }  // namespace ql

@@ -4,7 +4,7 @@
 
 namespace ql {
 
-void ShowEntryTitle(std::int32_t entryIndex, std::u16string_view title, LauncherWindow& window) {
+void ShowEntryTitle(std::int32_t entryIndex, std::u16string_view title, LauncherControls& window) {
     const EntryControls controls = EntryControlMap(entryIndex);
     window.SetControlText(controls.buttonId, title);
     window.SetControlText(controls.labelId, title);

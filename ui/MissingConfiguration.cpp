@@ -12,7 +12,7 @@ TextField MissingConfigurationMessage(std::u16string_view configPath) {
     return TextField(text);  // keeps the first 127 characters
 }
 
-void ReportMissingConfiguration(std::u16string_view configPath, LauncherWindow& window, WindowApi& windows,
+void ReactToMissingConfiguration(std::u16string_view configPath, LauncherControls& window, WindowMessaging& windows,
                                 Sleeper& sleeper) {
     constexpr std::uint32_t kPauseBeforeEndMs = 2000;
     window.HideControl(kCloseButtonId);

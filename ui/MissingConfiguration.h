@@ -5,8 +5,8 @@
 
 #include "config/TextField.h"
 #include "launch/Sleeper.h"
-#include "launch/WindowApi.h"
-#include "ui/LauncherWindow.h"
+#include "launch/WindowMessaging.h"
+#include "ui/LauncherControls.h"
 
 namespace ql {
 
@@ -17,7 +17,7 @@ TextField MissingConfigurationMessage(std::u16string_view configPath);
 
 // Hides Close, shows the message until the user closes it, notifies the companion window,
 // pauses 2000 ms and ends the launcher window with 0.
-void ReportMissingConfiguration(std::u16string_view configPath, LauncherWindow& window, WindowApi& windows,
+void ReactToMissingConfiguration(std::u16string_view configPath, LauncherControls& window, WindowMessaging& windows,
                                 Sleeper& sleeper);
 
 }  // namespace ql

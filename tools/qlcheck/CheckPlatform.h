@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ConfigSource.h"
+#include "config/ConfigPlatform.h"
 
 namespace ql {
 
@@ -21,15 +21,13 @@ public:
         opened_ = opened_ || file != nullptr;
         return file;
     }
-    void MakeBackgroundBrush(Rgb) override { ++brushesMade_; }
+    void MakeBackgroundBrush(Rgb) override {}
 
     bool opened() const noexcept { return opened_; }
-    int brushesMade() const noexcept { return brushesMade_; }
 
 private:
     FileOpener open_;
     bool opened_ = false;
-    int brushesMade_ = 0;
 };
 
 }  // namespace ql

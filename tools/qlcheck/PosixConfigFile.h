@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ConfigSource.h"
+#include "config/ByteSource.h"
 
 namespace ql {
 

@@ -1,8 +1,10 @@
 #include "tools/qlcheck/Qlcheck.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
@@ -27,22 +29,24 @@ constexpr const char* kUsage =
 
 struct Options {
     bool json = false;
-    std::optional<std::u16string> commandTail;
+    std::optional<std::u16string> file;         // FILE or -f FILE
+    std::optional<std::u16string> commandTail;  // --command-tail TEXT
 };
 
 std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
     Options options;
+    const auto named = [&] { return options.file || options.commandTail; };
     const auto takeFile = [&](const std::u16string& file) {
         // The launcher's command tail cannot quote a path that holds a double quote.
-        if (options.commandTail || file.find(u'"') != std::u16string::npos) return false;
-        options.commandTail = u"-f \"" + file + u"\"";
+        if (named() || file.find(u'"') != std::u16string::npos) return false;
+        options.file = file;
         return true;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool hasNext = i + 1 < args.size();
         if (args[i] == u"--json") {
             options.json = true;
-        } else if (args[i] == u"--command-tail" && hasNext && !options.commandTail) {
+        } else if (args[i] == u"--command-tail" && hasNext && !named()) {
             options.commandTail = args[++i];
         } else if (args[i] == u"-f" && hasNext) {
             if (!takeFile(args[++i])) return std::nullopt;
@@ -50,7 +54,7 @@ std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
             return std::nullopt;
         }
     }
-    if (!options.commandTail) return std::nullopt;
+    if (!named()) return std::nullopt;
     return options;
 }
 
@@ -88,24 +92,44 @@ int ExitCode(const CheckResult& result) {
     return result.warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
 }
 
+// Reads with the warnings hooks, then looks at the entries and the files they name.
+void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckPlatform&)>& load,
+           QlcheckSystem& system) {
+    CheckPlatform platform(system.open);
+    ReadChecker checker(result.warnings, result.facts);
+    load(checker, platform);
+    result.opened = platform.opened();
+    if (!result.opened) return;
+
+    CheckWindowImages(result.facts, system.files, result.warnings);
+    result.checks = CheckEntries(result.entries, result.facts, system.files, system.probe, result.warnings);
+    if (system.probe) {
+        result.probed = true;
+        result.driveK = system.probe->DriveKTarget();
+    }
+    result.warnings.SortByLine();
+}
+
 }  // namespace
 
 std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
-    CheckPlatform platform(system.open);
-    ReadChecker checker(result->warnings, result->facts);
-    LoadConfiguration(result->commandTail, view, platform, result->entries, result->config, &checker);
-    result->opened = platform.opened();
-    if (!result->opened) return result;
+    Check(*result, [&](ReadChecker& checker, CheckPlatform& platform) {
+        LoadConfiguration(result->commandTail, view, platform, result->entries, result->config, &checker);
+    }, system);
+    return result;
+}
 
-    CheckWindowImages(result->facts, system.files, result->warnings);
-    result->checks = CheckEntries(result->entries, result->facts, system.files, system.probe, result->warnings);
-    if (system.probe) {
-        result->probed = true;
-        result->driveK = system.probe->DriveKTarget();
-    }
-    result->warnings.SortByLine();
+std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view) {
+    auto result = std::make_unique<CheckResult>();
+    // The report names the command tail that makes the launcher read this file.
+    result->commandTail = u"-f \"" + std::u16string(file) + u"\"";
+    Check(*result, [&](ReadChecker& checker, CheckPlatform& platform) {
+        TextField path;
+        checker.OnConfigPath(QuotedConfigPath(file, path), path.view());
+        LoadConfigurationFile(path.view(), view, platform, result->entries, result->config, &checker);
+    }, system);
     return result;
 }
 
@@ -115,14 +139,18 @@ int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         error = kUsage;
         return kQlcheckUsage;
     }
+    const auto check = [&](LauncherView& view) {
+        return options->file ? CheckMenuFile(*options->file, system, view)
+                             : CheckMenu(*options->commandTail, system, view);
+    };
     if (options->json) {
         RecordingView view;
-        const std::unique_ptr<CheckResult> result = CheckMenu(*options->commandTail, system, view);
+        const std::unique_ptr<CheckResult> result = check(view);
         out = WriteJson(*result, view);
         return ExitCode(*result);
     }
     SilentView view;
-    const std::unique_ptr<CheckResult> result = CheckMenu(*options->commandTail, system, view);
+    const std::unique_ptr<CheckResult> result = check(view);
     out = WriteTextReport(*result, system.colour);
     return ExitCode(*result);
 }

@@ -32,6 +32,9 @@ struct QlcheckSystem {
 // hooks and the given view, then looks at the entries and the files they name.
 std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view);
 
+// The same for the file the launcher reads with -f "file".
+std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view);
+
 // args without the program's name, such as {u"menu.txt"} or {u"--json", u"--command-tail",
 // u"-f \"menu.txt\""}. Writes the report to out, or the usage text to error; returns a
 // QlcheckExit.

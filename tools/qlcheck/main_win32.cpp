@@ -1,4 +1,5 @@
-// qlcheck.exe: arguments arrive as UTF-16; the report goes out as UTF-8 bytes, unchanged.
+// qlcheck.exe: arguments arrive as UTF-16; the report goes out as UTF-8 bytes, unchanged;
+// colours only for a console that understands ANSI sequences.
 #include <windows.h>
 
 #include <cstdio>
@@ -7,26 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/WideText.h"
-#include "platform/Win32ConfigFile.h"
+#include "tools/qlcheck/ConsoleSession.h"
 #include "tools/qlcheck/Qlcheck.h"
-#include "tools/qlcheck/system/Win32CheckFileSystem.h"
-#include "tools/qlcheck/system/Win32SystemProbe.h"
+#include "tools/qlcheck/win32/Win32CheckFileSystem.h"
+#include "tools/qlcheck/win32/Win32Console.h"
+#include "tools/qlcheck/win32/Win32SystemProbe.h"
+#include "win32/platform/WideText.h"
+#include "win32/platform/Win32ConfigFile.h"
 
 namespace {
-
-// Colours only for a console that understands ANSI sequences; it is then told to show UTF-8.
-bool PrepareConsole() {
-    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    if (out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode)) return false;
-    SetConsoleOutputCP(CP_UTF8);
-    return SetConsoleMode(out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != FALSE;
-}
 
 void Write(const std::string& text, FILE* stream) {
     _setmode(_fileno(stream), _O_BINARY);  // no CR in front of each LF
     std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);  // while the console still shows UTF-8
 }
 
 }  // namespace
@@ -34,9 +29,11 @@ void Write(const std::string& text, FILE* stream) {
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::u16string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(ql::win32::AsUtf16(argv[i]));
+    ql::win32::Win32Console consoleApi;
+    const ql::ConsoleSession console(consoleApi);  // the console is put back as it was on return
     ql::win32::Win32CheckFileSystem files;
     ql::win32::Win32SystemProbe probe;
-    ql::QlcheckSystem system{ql::win32::OpenConfigFile, files, &probe, PrepareConsole()};
+    ql::QlcheckSystem system{ql::win32::OpenConfigFile, files, &probe, console.colour()};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

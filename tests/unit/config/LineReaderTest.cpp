@@ -68,10 +68,8 @@ TEST(LineReader, EndsLinesAtLfAndCrLfAndKeepsOtherCr) {
 TEST(LineReader, RecordsLineEndsAndPhysicalLineNumbers) {
     const ReadResult result = ReadAll("a\r\nb\rc\nd");
     ASSERT_EQ(result.facts.size(), 3u);
-    EXPECT_TRUE(result.facts[0].endsWithCrLf);
     EXPECT_FALSE(result.facts[0].hasLoneCr);
     EXPECT_TRUE(result.facts[1].hasLoneCr);
-    EXPECT_FALSE(result.facts[1].endsWithCrLf);
     EXPECT_EQ(result.facts[2].number, 3u);
 }
 

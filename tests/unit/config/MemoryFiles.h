@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ConfigSource.h"
+#include "config/ConfigPlatform.h"
 
 namespace ql::testing {
 

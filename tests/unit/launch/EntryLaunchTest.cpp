@@ -54,7 +54,7 @@ protected:
     FakeProcesses processes{log};
     FakeCurrentDirectory currentDirectory{log};
     FakeWindows windows{log};
-    FakeLauncherWindowShow launcherWindow{log};
+    FakeLauncherShowState launcherWindow{log};
     LaunchEntries entries;
 };
 

@@ -15,10 +15,10 @@
 #include "launch/CurrentDirectory.h"
 #include "launch/DisplayApi.h"
 #include "launch/LaunchTrace.h"
-#include "launch/LauncherWindowShow.h"
+#include "launch/LauncherShowState.h"
 #include "launch/ProcessApi.h"
 #include "launch/Sleeper.h"
-#include "launch/WindowApi.h"
+#include "launch/WindowMessaging.h"
 
 namespace ql::test {
 
@@ -179,7 +179,7 @@ private:
 };
 
 // A desktop with the companion window (handle 7) and its Edit child (handle 9).
-class FakeWindows : public WindowApi {
+class FakeWindows : public WindowMessaging {
 public:
     explicit FakeWindows(CallLog& log) : log_(log) {}
     WindowHandle FindTopLevelWindow(std::u16string_view title) override {
@@ -190,8 +190,7 @@ public:
         log_.Add("find child " + Narrow(className) + " of " + std::to_string(parent));
         return parent == companion && className == u"Edit" ? editChild : kNoWindow;
     }
-    bool PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                     std::intptr_t lParam) override {
+    bool Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override {
         char text[64];
         std::snprintf(text, sizeof text, "post %u 0x%X %u %d", static_cast<unsigned>(window),
                       static_cast<unsigned>(message), static_cast<unsigned>(wParam),
@@ -210,9 +209,9 @@ private:
     CallLog& log_;
 };
 
-class FakeLauncherWindowShow : public LauncherWindowShow {
+class FakeLauncherShowState : public LauncherShowState {
 public:
-    explicit FakeLauncherWindowShow(CallLog& log) : log_(log) {}
+    explicit FakeLauncherShowState(CallLog& log) : log_(log) {}
     void Minimise() override { log_.Add("window minimise"); }
     void BringToForeground() override { log_.Add("window foreground"); }
     void Restore() override { log_.Add("window restore"); }

@@ -42,11 +42,7 @@ void ExpectSameLoad(const std::string& name, const std::string& bytes) {
     EXPECT_EQ(with->brushes, without->brushes);
     EXPECT_EQ(with->config.currentEntry, without->config.currentEntry);
     EXPECT_EQ(with->config.background, without->config.background);
-    for (const auto field : {&LauncherConfig::configPath, &LauncherConfig::captionText, &LauncherConfig::closeText,
-                             &LauncherConfig::closeImagePath, &LauncherConfig::bannerImagePath,
-                             &LauncherConfig::colourText, &LauncherConfig::resolutionText}) {
-        EXPECT_EQ(with->config.*field, without->config.*field);
-    }
+    EXPECT_EQ(with->config.configPath, without->config.configPath);
     for (std::size_t i = 0; i < with->entries.size(); ++i) {
         const LaunchEntry& a = with->entries[i];
         const LaunchEntry& b = without->entries[i];

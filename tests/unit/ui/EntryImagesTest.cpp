@@ -2,13 +2,14 @@
 
 #include "UiFakes.h"
 #include "ui/EntryImages.h"
+#include "ui/EntryRefresh.h"
 #include "ui/EntryTitle.h"
 
 namespace {
 
 using ql::test::CallLog;
 using ql::test::FakeFileSystem;
-using ql::test::FakeLauncherWindow;
+using ql::test::FakeLauncherControls;
 
 class EntryImagesTest : public ::testing::Test {
 protected:
@@ -25,7 +26,7 @@ protected:
     }
 
     CallLog log;
-    FakeLauncherWindow window{log};
+    FakeLauncherControls window{log};
     FakeFileSystem files;
     ql::LaunchEntries entries;
     ql::LauncherConfig config;

@@ -26,12 +26,12 @@ TEST(MissingConfigurationTest, MessageKeepsItsFirst127Characters) {
 
 TEST(MissingConfigurationTest, ReactionHidesCloseTellsTheUserNotifiesPausesAndEnds) {
     CallLog log;
-    ql::test::FakeLauncherWindow window(log);
+    ql::test::FakeLauncherControls window(log);
     ql::test::FakeWindows windows(log);
     ql::test::FakeClock clock;
     ql::test::FakeSleeper sleeper(log, clock);
 
-    ql::ReportMissingConfiguration(u"menu.txt", window, windows, sleeper);
+    ql::ReactToMissingConfiguration(u"menu.txt", window, windows, sleeper);
 
     const std::vector<std::string> expected = {
         "hide 2",

@@ -10,7 +10,7 @@
 
 #include "../launch/LaunchFakes.h"
 #include "ui/FileSystem.h"
-#include "ui/LauncherWindow.h"
+#include "ui/LauncherControls.h"
 
 namespace ql::test {
 
@@ -26,9 +26,9 @@ public:
 
 // Controls with sizes; bitmap files that "load" are those listed in loadable, and each load
 // gets a fresh handle.
-class FakeLauncherWindow : public LauncherWindow {
+class FakeLauncherControls : public LauncherControls {
 public:
-    explicit FakeLauncherWindow(CallLog& log) : log_(log) {}
+    explicit FakeLauncherControls(CallLog& log) : log_(log) {}
 
     std::optional<PixelSize> ControlSize(int controlId) override {
         const auto found = sizes.find(controlId);

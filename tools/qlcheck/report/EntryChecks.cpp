@@ -76,18 +76,12 @@ void CheckSplit(const LaunchEntry& entry, const TakenValue& program, CheckFileSy
     }
 }
 
-Availability DecideAvailability(int index, const LaunchEntry& entry, const std::u16string& testPath,
-                                CheckFileSystem& files) {
-    if (entry.programPath.empty()) return Availability::NoProgram;
-    const PathKind program = files.Kind(testPath);
-    if (program == PathKind::NotCheckable) return Availability::NotCheckable;
-    if (program == PathKind::Missing) return Availability::ProgramMissing;
-    const std::u16string_view prerequisite = PrerequisiteFile(index);
-    if (prerequisite.empty()) return Availability::Available;
-    switch (files.Kind(prerequisite)) {
-        case PathKind::NotCheckable: return Availability::NotCheckable;
-        case PathKind::Missing: return Availability::PrerequisiteMissing;
-        default: return Availability::Available;
+// What qlcheck can tell of a path, in the terms of the availability rule.
+PathAnswer Look(CheckFileSystem& files, std::u16string_view path) {
+    switch (files.Kind(path)) {
+        case PathKind::NotCheckable: return PathAnswer::Unknown;
+        case PathKind::Missing: return PathAnswer::Missing;
+        default: return PathAnswer::Exists;
     }
 }
 
@@ -103,7 +97,8 @@ EntryChecks CheckEntries(const LaunchEntries& entries, const ReadFacts& facts, C
         EntryCheck& check = checks[static_cast<std::size_t>(i)];
         check.testPath = AvailabilityTestPath(entry);
         check.prerequisite = PrerequisiteFile(i);
-        check.availability = DecideAvailability(i, entry, check.testPath, files);
+        check.availability =
+            DecideAvailability(i, entry, [&](std::u16string_view path) { return Look(files, path); });
 
         CheckMapDirectory(fact.mapDirectory, files, warnings);
         CheckSplit(entry, fact.program, files, warnings);

@@ -11,16 +11,9 @@
 #include "tools/qlcheck/SystemProbe.h"
 #include "tools/qlcheck/warnings/ReadFacts.h"
 #include "tools/qlcheck/warnings/WarningList.h"
+#include "ui/EntryAvailability.h"
 
 namespace ql {
-
-enum class Availability {
-    Available,
-    NoProgram,            // no -e value at all
-    ProgramMissing,       // nothing at the tested path
-    PrerequisiteMissing,  // entries 3 and 6: their fixed prerequisite file is missing
-    NotCheckable,         // the tested path is a Windows path and qlcheck runs elsewhere
-};
 
 struct EntryCheck {
     std::u16string testPath;          // the program's path after the K: translation

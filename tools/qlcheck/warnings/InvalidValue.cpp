@@ -1,54 +1,46 @@
 #include "tools/qlcheck/warnings/InvalidValue.h"
 
+#include "config/MenuOptions.h"
 #include "config/NumberText.h"
-#include "config/WhiteSpace.h"
 #include "tools/qlcheck/Utf8.h"
 
 namespace ql {
 
 namespace {
 
-// Why fewer numbers than wanted were read, or an empty text when all were.
-std::string WhyNumbersAreMissing(std::u16string_view text, const NumberList& list, std::size_t wanted,
-                                 const char* form) {
-    if (list.count == wanted) return {};
+// The reading's fault in words; form is the value's shape, such as "red:green:blue".
+template <typename Value>
+std::string Explain(std::u16string_view text, const ValueReading<Value>& reading, std::size_t wanted,
+                    const char* form) {
     const std::string expected = std::string("; expected ") + form;
-    if (list.tooLarge) return "a number is far too large" + expected;
-    const std::size_t at = list.stoppedAt;
-    if (at >= text.size()) {
-        return list.count == 0 ? "no number" + expected
-                               : "only " + std::to_string(list.count) + " of " + std::to_string(wanted) + " numbers" + expected;
+    const NumberList& list = reading.numbers;
+    const auto rest = [&] { return ToUtf8(text.substr(list.stoppedAt)); };
+    switch (reading.fault) {
+        case ValueFault::NumberTooLarge: return "a number is far too large" + expected;
+        case ValueFault::NoNumber: return "no number" + expected;
+        case ValueFault::TooFewNumbers:
+            return "only " + std::to_string(list.count) + " of " + std::to_string(wanted) + " numbers" + expected;
+        case ValueFault::BlankBeforeColon:
+            return "white space in front of a colon: the colon must follow the number directly";
+        case ValueFault::ColonExpected: return "\"" + rest() + "\" stands where a colon belongs" + expected;
+        case ValueFault::NotANumber: return "not a number at \"" + rest() + "\"" + expected;
+        case ValueFault::ComponentOutOfRange: return std::to_string(reading.offending) + " is out of range (0 to 255)";
+        case ValueFault::NotAboveZero: return "width and height must both be above 0";
+        case ValueFault::Square: return "square: the launcher takes only modes wider than high";
+        case ValueFault::HigherThanWide: return "higher than wide: the launcher takes only modes wider than high";
+        case ValueFault::None: break;
     }
-    const bool colonExpected = list.count > 0 && text[at - 1] >= u'0' && text[at - 1] <= u'9';
-    if (colonExpected && IsWhiteSpace(text[at])) {
-        return "white space in front of a colon: the colon must follow the number directly";
-    }
-    if (colonExpected) return "\"" + ToUtf8(text.substr(at)) + "\" stands where a colon belongs" + expected;
-    return "not a number at \"" + ToUtf8(text.substr(at)) + "\"" + expected;
+    return "not a valid value";
 }
 
 }  // namespace
 
 std::string WhyColourIsInvalid(std::u16string_view text) {
-    const NumberList list = ReadNumberList(text, 3);
-    std::string why = WhyNumbersAreMissing(text, list, 3, "red:green:blue");
-    if (!why.empty()) return why;
-    for (const std::int32_t component : list.numbers) {
-        if (component < 0 || component > 255) return std::to_string(component) + " is out of range (0 to 255)";
-    }
-    return "not a colour";
+    return Explain(text, ReadColourValue(text), 3, MenuOptionFor(OptionId::Background).valueForm);
 }
 
 std::string WhyModeIsInvalid(std::u16string_view text) {
-    const NumberList list = ReadNumberList(text, 2);
-    std::string why = WhyNumbersAreMissing(text, list, 2, "width:height");
-    if (!why.empty()) return why;
-    const std::int32_t width = list.numbers[0];
-    const std::int32_t height = list.numbers[1];
-    if (width <= 0 || height <= 0) return "width and height must both be above 0";
-    if (width == height) return "square: the launcher takes only modes wider than high";
-    if (width < height) return "higher than wide: the launcher takes only modes wider than high";
-    return "not a screen mode";
+    return Explain(text, ReadScreenModeValue(text), 2, MenuOptionFor(OptionId::ScreenMode).valueForm);
 }
 
 }  // namespace ql

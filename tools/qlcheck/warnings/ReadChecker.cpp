@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/MenuOptions.h"
 #include "config/WhiteSpace.h"
 #include "tools/qlcheck/Wording.h"
 #include "tools/qlcheck/warnings/InvalidValue.h"
@@ -10,11 +11,7 @@ namespace ql {
 
 namespace {
 
-constexpr std::u16string_view kBlockStart = u"[Default]";
-constexpr std::u16string_view kBlockEnd = u"[DefaultEnd]";
 constexpr std::u16string_view kUtf8ByteOrderMark = u"\u00EF\u00BB\u00BF";
-constexpr std::u16string_view kKnownLetters = u"cqxkrhmebt";
-constexpr std::int32_t kLastEntry = kEntryCount - 1;
 
 constexpr bool IsAsciiAlphanumeric(char16_t c) noexcept {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
@@ -30,20 +27,11 @@ bool StartsWithByteOrderMark(std::u16string_view text) noexcept {
 }
 
 // What an option's value is for, in the words of a warning.
-const char* OptionSubject(std::u16string_view option) {
-    switch (option.size() == 2 ? option[1] : u'?') {
-        case u'c': return "the caption";
-        case u'q': return "the Close text";
-        case u'x': return "the Close image";
-        case u'k': return "the background colour";
-        case u'r': return "the screen mode";
-        case u'h': return "the banner image";
-        case u'm': return "the K: directory";
-        case u'e': return "the program";
-        case u'b': return "the button image";
-        case u't': return "the title";
-        default: return "the value";
-    }
+const char* OptionSubject(OptionId id) { return MenuOptionFor(id).subject; }
+
+bool IsOptionLetter(char16_t letter) {
+    const char16_t name[] = {u'-', letter};
+    return FindMenuOption(std::u16string_view(name, 2)) != nullptr;
 }
 
 // The line without a byte-order mark and white space, with ASCII letters in lower case;
@@ -129,7 +117,7 @@ void ReadChecker::CheckMarkerLookalike() {
 void ReadChecker::CheckOptionLikeWords() {
     for (const std::size_t position : shape_.optionLikeWords()) {
         const char16_t letter = line_[position + 1];
-        const bool known = kKnownLetters.find(letter) != std::u16string_view::npos;
+        const bool known = IsOptionLetter(letter);
         const bool longer = StartsLongerWord(line_, position);
         // A known name is the reader's business where it first occurs; elsewhere a longer word
         // such as -color is only a word.
@@ -137,10 +125,10 @@ void ReadChecker::CheckOptionLikeWords() {
         lineNoticed_ = true;
         warnings_.Add(lineNumber_, "unknown-option", [&] {
             std::string message = Quote(shape_.WordAround(position)) +
-                                  " is no option of the launcher and is ignored (options: -c -q -x -k -r -h, and "
-                                  "-m -e -b -t inside a block; names are case-sensitive)";
-            if (letter >= u'A' && letter <= u'Z' &&
-                kKnownLetters.find(static_cast<char16_t>(letter - u'A' + u'a')) != std::u16string_view::npos) {
+                                  " is no option of the launcher and is ignored (options: " +
+                                  OptionNames(OptionScope::AnyLine) + ", and " + OptionNames(OptionScope::InsideBlock) +
+                                  " inside a block; names are case-sensitive)";
+            if (letter >= u'A' && letter <= u'Z' && IsOptionLetter(static_cast<char16_t>(letter - u'A' + u'a'))) {
                 message += "; did you mean -" + std::string(1, static_cast<char>(letter - 'A' + 'a')) + "?";
             }
             return message;
@@ -184,7 +172,7 @@ void ReadChecker::OnOption(const OptionEvent& option) {
             break;
         case OptionOutcome::OutsideBlock:
             warnings_.Add(option.lineNumber, "outside-block", [&] {
-                return ToUtf8(option.option) + " stands outside a block and is ignored: " + OptionSubject(option.option) +
+                return ToUtf8(option.option) + " stands outside a block and is ignored: " + OptionSubject(option.id) +
                        " of an entry is read only between [Default] and [DefaultEnd]";
             });
             break;
@@ -204,7 +192,7 @@ void ReadChecker::WarnMisplaced(const OptionEvent& option) {
         message += " (the first " + name + " on a line counts, wherever it stands)";
         switch (option.outcome) {
             case OptionOutcome::Taken:
-                return message + " and takes " + Quote(option.value) + " as " + OptionSubject(option.option);
+                return message + " and takes " + Quote(option.value) + " as " + OptionSubject(option.id);
             case OptionOutcome::EmptyValue:
                 return message + "; the value it finds there is empty";
             case OptionOutcome::InvalidValue:
@@ -235,7 +223,7 @@ void ReadChecker::WarnIgnoredValue(const OptionEvent& option) {
             });
             break;
         case OptionOutcome::InvalidValue:
-            if (option.option == u"-k") {
+            if (MenuOptionFor(option.id).rule == ValueRule::Colour) {
                 warnings_.Add(option.lineNumber, "invalid-colour", [&] {
                     return Quote(option.value) + " is no colour and is ignored: " + WhyColourIsInvalid(option.value);
                 });
@@ -253,20 +241,21 @@ void ReadChecker::WarnIgnoredValue(const OptionEvent& option) {
 void ReadChecker::WarnAlreadySet(const OptionEvent& option) {
     const auto inForce = [&]() -> const TakenValue& {
         EntryFacts& entry = facts_.entries[static_cast<std::size_t>(option.entryIndex)];
-        switch (option.option[1]) {
-            case u'k': return facts_.background;
-            case u'm': return entry.mapDirectory;
-            case u'e': return entry.program;
-            case u'b': return entry.image;
+        switch (option.id) {
+            case OptionId::Background: return facts_.background;
+            case OptionId::MapDirectory: return entry.mapDirectory;
+            case OptionId::Program: return entry.program;
+            case OptionId::ButtonImage: return entry.image;
             default: return entry.title;
         }
     };
     warnings_.Add(option.lineNumber, "already-set", [&] {
         const TakenValue& current = inForce();
-        const std::string owner = option.option == u"-k" ? std::string("the window") : EntryName(option.entryIndex);
+        const std::string owner = MenuOptionFor(option.id).scope == OptionScope::AnyLine ? std::string("the window")
+                                                                                          : EntryName(option.entryIndex);
         std::string message = ToUtf8(option.option);
         if (!option.value.empty()) message += " " + Quote(option.value);
-        message += " is ignored: " + owner + " already has " + OptionSubject(option.option);
+        message += " is ignored: " + owner + " already has " + OptionSubject(option.id);
         if (current.taken()) message += " " + Quote(current.value) + " from " + LineName(current.line);
         return message + " (the first value counts)";
     });
@@ -286,17 +275,17 @@ void ReadChecker::RememberTaken(const OptionEvent& option) {
         if (distinct.size() < ReadFacts::kImagePathLimit) distinct.push_back(last);
     };
     EntryFacts& entry = facts_.entries[static_cast<std::size_t>(option.entryIndex)];
-    switch (option.option[1]) {
-        case u'c': remember(facts_.caption); break;
-        case u'q': remember(facts_.closeText); break;
-        case u'x': rememberImage(facts_.closeImage, facts_.closeImages); break;
-        case u'h': rememberImage(facts_.bannerImage, facts_.bannerImages); break;
-        case u'k': remember(facts_.background); break;
-        case u'm': remember(entry.mapDirectory); break;
-        case u'e': remember(entry.program); break;
-        case u'b': remember(entry.image); break;
-        case u't': remember(entry.title); break;
-        case u'r':
+    switch (option.id) {
+        case OptionId::Caption: remember(facts_.caption); break;
+        case OptionId::CloseText: remember(facts_.closeText); break;
+        case OptionId::CloseImage: rememberImage(facts_.closeImage, facts_.closeImages); break;
+        case OptionId::Banner: rememberImage(facts_.bannerImage, facts_.bannerImages); break;
+        case OptionId::Background: remember(facts_.background); break;
+        case OptionId::MapDirectory: remember(entry.mapDirectory); break;
+        case OptionId::Program: remember(entry.program); break;
+        case OptionId::ButtonImage: remember(entry.image); break;
+        case OptionId::Title: remember(entry.title); break;
+        case OptionId::ScreenMode:
             entry.modeLine = option.lineNumber;
             if (!blockOpen_) {
                 warnings_.Add(option.lineNumber, "mode-outside-block", [&] {
@@ -306,7 +295,6 @@ void ReadChecker::RememberTaken(const OptionEvent& option) {
                 });
             }
             break;
-        default: break;
     }
 }
 
@@ -339,7 +327,7 @@ void ReadChecker::OnMarker(const MarkerEvent& marker) {
                                    "which empties its arguments");
             }
             return "[DefaultEnd] without [Default]: it still moves on to the next entry, so " + entry +
-                   " stays empty and the next block fills " + EntryName(marker.entryIndex + 1);
+                   " stays empty and the next block fills " + EntryName(EntryAfterBlockEnd(marker.entryIndex));
         });
     }
     if (marker.entryIndex == kLastEntry) lastEntryClosed_ = true;

@@ -1,0 +1,21 @@
+#pragma once
+// What the configuration reader needs of the platform: the file, and the background brush.
+
+#include <memory>
+#include <string_view>
+
+#include "config/ByteSource.h"
+#include "config/LaunchEntry.h"
+
+namespace ql {
+
+class ConfigPlatform {
+public:
+    virtual ~ConfigPlatform() = default;
+    // Opens an existing file for reading, shared with no one; null when that fails.
+    virtual std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) = 0;
+    // Makes the window's background brush a solid brush of this colour.
+    virtual void MakeBackgroundBrush(Rgb colour) = 0;
+};
+
+}  // namespace ql

@@ -1,0 +1,44 @@
+#pragma once
+// The launcher window's controls as the portable code drives them.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace ql {
+
+using ImageHandle = std::uintptr_t;  // 0: no image
+constexpr ImageHandle kNoImage = 0;
+
+constexpr int kCloseButtonId = 2;  // IDCANCEL
+constexpr int kCaptionStaticId = 1023;
+constexpr int kBannerId = 1036;
+
+struct PixelSize {
+    int width;
+    int height;
+    friend bool operator==(PixelSize a, PixelSize b) { return a.width == b.width && a.height == b.height; }
+};
+
+enum class ImageControl { Button, Static };  // which image message the control takes
+
+class LauncherControls {
+public:
+    virtual ~LauncherControls() = default;
+    // Outer size of the control in pixels, borders included; none when there is no such control.
+    virtual std::optional<PixelSize> ControlSize(int controlId) = 0;
+    // A bitmap file scaled to exactly this size, black and white when asked; kNoImage when the
+    // path is empty, the file is missing or is no bitmap.
+    virtual ImageHandle LoadBitmapFile(std::u16string_view path, PixelSize size, bool monochrome) = 0;
+    // Hands the image to the control, which keeps it.
+    virtual void SetControlImage(int controlId, ImageControl kind, ImageHandle image) = 0;
+    virtual void DisableControl(int controlId) = 0;
+    virtual void HideControl(int controlId) = 0;
+    virtual void SetControlText(int controlId, std::u16string_view text) = 0;
+    // A message box with no owner and only an OK button; returns once the user has closed it.
+    virtual void ShowErrorBox(std::u16string_view text, std::u16string_view caption) = 0;
+    // Asks the window's modal run to end with this result.
+    virtual void EndWindow(int result) = 0;
+};
+
+}  // namespace ql

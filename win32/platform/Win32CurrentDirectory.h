@@ -1,0 +1,17 @@
+#pragma once
+#include <windows.h>
+
+#include "launch/CurrentDirectory.h"
+#include "win32/platform/WideText.h"
+
+namespace ql::win32 {
+
+// The process's current directory with SetCurrentDirectoryW.
+class Win32CurrentDirectory final : public CurrentDirectory {
+public:
+    bool Set(std::u16string_view directory) override {
+        return SetCurrentDirectoryW(ToWide(directory).c_str()) != FALSE;
+    }
+};
+
+}  // namespace ql::win32

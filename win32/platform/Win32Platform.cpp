@@ -1,0 +1,13 @@
+#include "win32/platform/Win32Platform.h"
+
+#include "win32/platform/Win32ConfigFile.h"
+
+namespace ql::win32 {
+
+std::unique_ptr<ByteSource> Win32Platform::OpenForReading(std::u16string_view path) { return OpenConfigFile(path); }
+
+void Win32Platform::MakeBackgroundBrush(Rgb colour) {
+    backgroundBrush_.CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
+}
+
+}  // namespace ql::win32

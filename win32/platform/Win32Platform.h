@@ -1,0 +1,62 @@
+#pragma once
+// Every seam the launcher needs, implemented with Win32 and assembled once for the launcher
+// window: the reader, the entry buttons and the launch each take what they need from it.
+
+#include <memory>
+#include <string_view>
+
+#include "config/ConfigPlatform.h"
+#include "launch/EntryLaunch.h"
+#include "launch/LaunchTrace.h"
+#include "win32/framework/Brush.h"
+#include "win32/framework/Dialog.h"
+#include "win32/platform/Win32CurrentDirectory.h"
+#include "win32/platform/Win32Display.h"
+#include "win32/platform/Win32FileSystem.h"
+#include "win32/platform/Win32LauncherControls.h"
+#include "win32/platform/Win32LauncherShowState.h"
+#include "win32/platform/Win32Processes.h"
+#include "win32/platform/Win32Sleeper.h"
+#include "win32/platform/Win32Trace.h"
+#include "win32/platform/Win32WindowMessaging.h"
+
+namespace ql::win32 {
+
+class Win32Platform final : public ConfigPlatform {
+public:
+    // The launcher window's controls and placement belong to window, which outlives this.
+    explicit Win32Platform(CDialog& window) : controls_(window), showState_(window) {}
+
+    // ConfigPlatform: the configuration file, and the background brush, kept here for the run.
+    std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override;
+    void MakeBackgroundBrush(Rgb colour) override;
+    // The brush made for the background; null while none is made.
+    HBRUSH BackgroundBrush() const { return backgroundBrush_.GetSafeHandle(); }
+
+    LauncherControls& controls() { return controls_; }
+    FileSystem& files() { return files_; }
+    WindowMessaging& windows() { return windows_; }
+    Sleeper& sleeper() { return sleeper_; }
+
+    // A trace for one launch: its times count from now, the double-click.
+    LaunchTrace StartTrace(int entryIndex) { return LaunchTrace{debugOutput_, clock_, entryIndex}; }
+    // What the launch sequence needs, tracing to trace.
+    LaunchPlatform ForLaunch(LaunchTrace& trace) {
+        return LaunchPlatform{display_, processes_, currentDirectory_, windows_, sleeper_, showState_, trace};
+    }
+
+private:
+    Win32LauncherControls controls_;
+    Win32LauncherShowState showState_;
+    Win32FileSystem files_;
+    Win32WindowMessaging windows_;
+    Win32Sleeper sleeper_;
+    Win32DisplayApi display_;
+    Win32ProcessApi processes_;
+    Win32CurrentDirectory currentDirectory_;
+    Win32DebugOutput debugOutput_;
+    Win32TickClock clock_;
+    CBrush backgroundBrush_;
+};
+
+}  // namespace ql::win32

@@ -1,0 +1,150 @@
+#include "win32/ui/QLauncherDlg.h"
+
+#include <objbase.h>
+
+#include <string>
+
+#include "config/ConfigurationReader.h"
+#include "launch/CompanionNotifier.h"
+#include "res/Resource.h"
+#include "ui/ClickFilter.h"
+#include "ui/EntryImages.h"
+#include "ui/EntryRefresh.h"
+#include "ui/EntryTitle.h"
+#include "ui/MissingConfiguration.h"
+#include "win32/framework/WinApp.h"
+#include "win32/platform/WideText.h"
+#include "win32/ui/AboutDlg.h"
+
+const MessageMapEntry CQLauncherDlg::messageEntries[] = {
+    OnSysCommandEntry<CQLauncherDlg, &CQLauncherDlg::OnSysCommand>(),
+    OnPaintEntry<CQLauncherDlg, &CQLauncherDlg::OnPaint>(),
+    OnQueryDragIconEntry<CQLauncherDlg, &CQLauncherDlg::OnQueryDragIcon>(),
+    OnCtlColorEntry<CQLauncherDlg, &CQLauncherDlg::OnCtlColor>(),
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY0_BUTTON),
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY1_BUTTON),
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY2_BUTTON),
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY3_BUTTON),
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY4_BUTTON),
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY5_BUTTON),
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY6_BUTTON),
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY7_BUTTON),
+};
+const MessageMap CQLauncherDlg::messageMap = MakeMessageMap(&CDialog::messageMap, messageEntries);
+
+CQLauncherDlg::CQLauncherDlg(CDialog* parent)
+    : CDialog(IDD_QLAUNCHER_DIALOG, parent), m_windowIcon(CWinApp::Current()->LoadIconResource(IDR_MAINFRAME)) {}
+
+const MessageMap* CQLauncherDlg::GetMessageMap() const { return &messageMap; }
+
+BOOL CQLauncherDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    AddAboutItem();
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_windowIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_windowIcon));
+    InitLauncher();
+    // The rest runs after a missing file too: the window has been asked to end, yet it still
+    // shows, notifies the companion and waits before it ends.
+
+    // Dialog windows report double-clicks only when their class asks for them.
+    SetClassLongW(m_hWnd, GCL_STYLE, GetClassLongW(m_hWnd, GCL_STYLE) | CS_DBLCLKS);
+    ShowWindow(m_hWnd, SW_RESTORE);
+    ShowWindow(m_hWnd, SW_SHOWMAXIMIZED);
+    SetActiveWindow(m_hWnd);
+    SetForegroundWindow(m_hWnd);
+    ql::NotifyCompanion(m_platform.windows(), m_platform.sleeper());
+    return TRUE;  // the focus goes to the first tab stop, the Close button
+}
+
+void CQLauncherDlg::AddAboutItem() {
+    const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
+    if (systemMenu == nullptr) return;
+    // With no buffer, LoadStringW hands out the resource text itself.
+    const wchar_t* text = nullptr;
+    const int length = LoadStringW(ResourceModule(), IDS_ABOUTBOX, reinterpret_cast<LPWSTR>(&text), 0);
+    if (length <= 0) return;
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, ql::win32::ToWide(ql::win32::AsUtf16(std::wstring_view(text, static_cast<std::size_t>(length)))).c_str());
+}
+
+void CQLauncherDlg::InitLauncher() {
+    CoInitialize(nullptr);
+    ql::LoadConfiguration(CWinApp::Current()->CommandTail(), *this, m_platform, m_entries,
+                          m_config);
+    ql::RefreshEntries(m_entries, m_platform.files(), m_platform.controls());
+}
+
+BOOL CQLauncherDlg::PreTranslateMessage(MSG* message) {
+    if (ql::IsSwallowedClick(message->message, GetDlgCtrlID(message->hwnd))) return TRUE;
+    return CDialog::PreTranslateMessage(message);
+}
+
+void CQLauncherDlg::OnSysCommand(UINT id, LPARAM lParam) {
+    const UINT command = id & 0xFFF0;
+    if (command == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+    } else if (command == SC_RESTORE) {
+        // A restored launcher is always shown maximised.
+        ShowWindow(m_hWnd, SW_SHOWMAXIMIZED);
+    } else {
+        CDialog::OnSysCommand(id, lParam);
+    }
+}
+
+void CQLauncherDlg::OnPaint() {
+    if (!IsIconic(m_hWnd)) {
+        CDialog::OnPaint();
+        return;
+    }
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(m_hWnd, &paint);
+    SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    const int iconWidth = GetSystemMetrics(SM_CXICON);
+    const int iconHeight = GetSystemMetrics(SM_CYICON);
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    const int x = (client.right - client.left - iconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+    DrawIcon(dc, x, y, m_windowIcon);
+    EndPaint(m_hWnd, &paint);
+}
+
+HCURSOR CQLauncherDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_windowIcon); }
+
+HBRUSH CQLauncherDlg::OnCtlColor(HDC dc, HWND window, UINT kind) {
+    if (kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC) {
+        // Labels are drawn straight onto the configured colour. Without a brush (the file
+        // could not be read) the platform's colours stay.
+        SetBkMode(dc, TRANSPARENT);
+        return m_platform.BackgroundBrush();
+    }
+    return CDialog::OnCtlColor(dc, window, kind);
+}
+
+void CQLauncherDlg::OnEntryButtonDoubleClicked(int buttonId) {
+    const int entryIndex = ql::EntryIndexForButton(buttonId);
+    ql::LaunchTrace trace = m_platform.StartTrace(entryIndex);
+    ql::LaunchPlatform launch = m_platform.ForLaunch(trace);
+    ql::OnEntryDoubleClicked(launch, m_entries, entryIndex);
+}
+
+void CQLauncherDlg::SetCaptionText(std::u16string_view text) {
+    m_platform.controls().SetControlText(ql::kCaptionStaticId, text);
+}
+
+void CQLauncherDlg::SetCloseText(std::u16string_view text) {
+    m_platform.controls().SetControlText(ql::kCloseButtonId, text);
+}
+
+void CQLauncherDlg::ShowCloseImage(std::u16string_view path) { ql::LoadCloseImage(path, m_platform.controls()); }
+
+void CQLauncherDlg::ShowBannerImage(std::u16string_view path) { ql::LoadBannerImage(path, m_platform.controls()); }
+
+void CQLauncherDlg::SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) {
+    ql::ShowEntryTitle(entryIndex, title, m_platform.controls());
+}
+
+void CQLauncherDlg::ReportMissingConfiguration(std::u16string_view configPath) {
+    ql::ReactToMissingConfiguration(configPath, m_platform.controls(), m_platform.windows(), m_platform.sleeper());
+}
