@@ -19,7 +19,7 @@ install_missing() {
 }
 
 install_missing cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-                g++-mingw-w64-i686-win32 msitools xvfb xdotool imagemagick x11-utils python3 debootstrap
+                g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap
 
 if python3 -c 'import sys; sys.path.insert(0, "tests/e2e")
 from qlharness import wine; sys.exit(0 if wine.host_runs_32bit_code() else 1)'; then
