@@ -36,6 +36,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME ${QL_PACKAGE_NAME})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
-# The operator gets no debugging symbols: they would make qlcheck.exe more than twice as large.
-set(CPACK_STRIP_FILES ON)
+# No stripping here: the release exes are linked without symbols, and stripping again would
+# stamp a new time into each, so that the zip and the MSI would carry different bytes.
+set(CPACK_STRIP_FILES OFF)
 include(CPack)
