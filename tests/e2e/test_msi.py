@@ -18,7 +18,7 @@ from qlharness import wine
 from qlharness.constants import CLOSE, ENTRY_LABELS, LAUNCHER_TITLE, NOTEPAD
 from qlharness.session import Environment, Session, control
 from qlharness.shelllink import read_shortcut
-from qlharness.testing import entry_block, main
+from qlharness.testing import entry_block, main, started
 from qlharness.waiting import wait_until
 
 KEY = r"HKLM\Software\QLauncher"
@@ -180,10 +180,7 @@ class Msi(unittest.TestCase):
     # -- the launcher ---------------------------------------------------------------------------
 
     def session(self, name):
-        session = Session(name, self.environment)
-        session.start()
-        self.addCleanup(session.stop)
-        return session
+        return started(self, Session(name, self.environment))
 
     def start_from_shortcut(self, s, shortcut):
         """Starts what the shortcut names, with its arguments, in its folder: from a batch

@@ -16,7 +16,7 @@ from qlharness import wine
 from qlharness.constants import CLOSE, ENTRY_BUTTONS
 from qlharness.example_menu import EXAMPLE_ENTRIES, EXAMPLES, SUITE_FILES, check_example_shown
 from qlharness.session import Environment, Session, control, image
-from qlharness.testing import main
+from qlharness.testing import main, started
 
 # The guide's example folder, for which the test puts the folder it really unzipped to.
 GUIDE_FOLDER = "C:\\QLauncher"
@@ -110,10 +110,7 @@ class Package(unittest.TestCase):
         self.assertIn(self.folder.encode(), guide, "the guide does not name the package's folder")
 
     def session(self, name):
-        session = Session(name, self.environment)
-        session.start()
-        self.addCleanup(session.stop)
-        return session
+        return started(self, Session(name, self.environment))
 
     def test_launcher_started_from_the_command_prompt_shows_the_example_menu(self):
         s = self.session("Package-command-prompt")

@@ -8,7 +8,7 @@ import unittest
 
 from qlharness.constants import NOTEPAD
 from qlharness.session import Session
-from qlharness.testing import entry_block, main
+from qlharness.testing import entry_block, main, started
 
 IEXPLORE = "C:\\Program Files\\Internet Explorer\\iexplore.exe"
 
@@ -16,9 +16,7 @@ IEXPLORE = "C:\\Program Files\\Internet Explorer\\iexplore.exe"
 class Qlcheck(unittest.TestCase):
     def setUp(self):
         # A display and working folder of its own; no companion: qlcheck notifies no one.
-        self.session = Session(self.id().split(".", 1)[1].replace(".", "-"), companion=False)
-        self.session.start()
-        self.addCleanup(self.session.stop)
+        self.session = started(self, Session(self.id().split(".", 1)[1].replace(".", "-"), companion=False))
         self.drive_k = os.path.join(self.session.prefix.directory, "dosdevices", "k:")
         self.addCleanup(lambda: os.path.lexists(self.drive_k) and os.remove(self.drive_k))
 

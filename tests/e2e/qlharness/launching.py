@@ -17,7 +17,7 @@ from . import wine
 from .jsonlines import read_json_lines
 from .session import Session, centre, control
 from .constants import ENTRY_BUTTONS, PRE_START_PREREQUISITE
-from .testing import LauncherTestCase, entry_block
+from .testing import LauncherTestCase, entry_block, started
 from .waiting import wait_until
 
 LAUNCH_TIMEOUT = 60
@@ -191,6 +191,4 @@ class LaunchTestCase(LauncherTestCase):
     """A LauncherTestCase whose session is a LaunchSession."""
 
     def setUp(self):
-        self.session = LaunchSession(self.id().split(".", 1)[1].replace(".", "-"))
-        self.session.start()
-        self.addCleanup(self.session.stop)
+        self.session = started(self, LaunchSession(self.id().split(".", 1)[1].replace(".", "-")))

@@ -17,13 +17,18 @@ def entry_block(program, title=None, image=None, directory=None):
     return lines + ["[DefaultEnd]"]
 
 
+def started(test, session):
+    """Starts session for the test case and has it stopped when the case ends."""
+    session.start()
+    test.addCleanup(session.stop)
+    return session
+
+
 class LauncherTestCase(unittest.TestCase):
     """Each test gets its own display, desktop and companion; all are torn down after it."""
 
     def setUp(self):
-        self.session = Session(self.id().split(".", 1)[1].replace(".", "-"), Environment())
-        self.session.start()
-        self.addCleanup(self.session.stop)
+        self.session = started(self, Session(self.id().split(".", 1)[1].replace(".", "-"), Environment()))
 
     def start_and_wait_up(self, lines, images=False):
         self.session.start_with_config(lines)

@@ -24,7 +24,6 @@ from .constants import CHECKOUT, DESKTOP, DESKTOP_SIZE
 ROOT = os.path.join(CHECKOUT, "build", "wine-root")
 MAKE_ROOT = os.path.join(CHECKOUT, "scripts", "make-wine-root.sh")
 IN_ROOT = os.path.join(CHECKOUT, "scripts", "in-wine-root.sh")
-ROOT_STAMP = ".qlauncher-wine-root-1"  # what make-wine-root.sh leaves in a complete root
 
 WINE32 = "/usr/lib/wine/wine"
 WINE64 = "/usr/lib/wine/wine64"
@@ -75,8 +74,7 @@ def prepare():
         if not os.access(WINE32, os.X_OK):
             raise RuntimeError(f"{WINE32} is not installed (scripts/install-deps.sh installs it)")
         return "the host's Wine"
-    if not os.path.exists(os.path.join(ROOT, ROOT_STAMP)):
-        subprocess.run([MAKE_ROOT, ROOT], check=True, stdin=subprocess.DEVNULL)
+    subprocess.run([MAKE_ROOT, ROOT], check=True, stdin=subprocess.DEVNULL)  # at once when complete
     return f"Wine 10 in {ROOT} (32-bit code under qemu-i386)"
 
 
