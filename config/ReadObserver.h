@@ -52,6 +52,7 @@ struct ReadEndEvent {
     ReadEnd reason;
     std::uint32_t lastLineNumber;  // 0 when no line was read
     bool insideBlock;              // a block was still open
+    std::uint32_t cutLineNumber = 0;  // OutOfMemory: the line that did not fit; else 0
 };
 
 class ReadObserver {

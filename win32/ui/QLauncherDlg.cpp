@@ -8,6 +8,7 @@
 #include "launch/CompanionNotifier.h"
 #include "res/Resource.h"
 #include "ui/ClickFilter.h"
+#include "ui/CutReadingTrace.h"
 #include "ui/EntryImages.h"
 #include "ui/EntryRefresh.h"
 #include "ui/EntryTitle.h"
@@ -69,8 +70,9 @@ void CQLauncherDlg::AddAboutItem() {
 
 void CQLauncherDlg::InitLauncher() {
     CoInitialize(nullptr);
-    ql::LoadConfiguration(CWinApp::Current()->CommandTail(), *this, m_platform, m_entries,
-                          m_config);
+    ql::TraceCutReading(
+        ql::LoadConfiguration(CWinApp::Current()->CommandTail(), *this, m_platform, m_entries, m_config),
+        m_platform.trace());
     ql::RefreshEntries(m_entries, m_platform.files(), m_platform.controls());
 }
 

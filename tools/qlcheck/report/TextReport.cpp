@@ -132,6 +132,29 @@ void WriteEntries(Writer& w, const CheckResult& r) {
     }
 }
 
+std::string NotOpenedText(NotOpened reason) {
+    constexpr std::size_t kQuotes = 2;
+    switch (reason) {
+        case NotOpened::NoFileOption: return "The command tail holds no -f.";
+        case NotOpened::PathTooLong:
+            return "The path after -f is longer than " + std::to_string(TextField::kMaxLength) +
+                   " characters; the launcher ignores it.";
+        case NotOpened::QuotedPathTooLong:
+            return "The path is longer than " + std::to_string(TextField::kMaxLength - kQuotes) +
+                   " characters, the most -f \"...\" takes; the launcher ignores it.";
+        case NotOpened::QuoteInPath: return "The path holds a double quote, so no -f \"...\" can name it.";
+        case NotOpened::NotFound: return "The file does not exist.";
+        case NotOpened::NoPermission: return "The file may not be read: permission denied.";
+        case NotOpened::Directory: return "This is a directory, not a file.";
+        case NotOpened::NotRegularFile:
+            return "This is no regular file (a FIFO, device or socket); it is not read, as that could wait forever.";
+        case NotOpened::InUse: return "Another program holds the file open, and the launcher shares it with no one.";
+        case NotOpened::None:
+        case NotOpened::OtherError: break;
+    }
+    return "The file cannot be opened.";
+}
+
 void WriteWarnings(Writer& w, const WarningList& warnings) {
     if (warnings.empty()) {
         w.Line("No warnings.", Tone::Good);
@@ -157,10 +180,7 @@ std::string WriteTextReport(const CheckResult& r, bool colour) {
     w.Line(Printable(Quote(r.config.configPath.view())) + ", read with the command tail: " +
            Printable(ToUtf8(r.commandTail)));
     if (!r.opened) {
-        if (r.facts.pathRule == ConfigPathRule::NoOption) w.Line("The command tail holds no -f.", Tone::Bad);
-        if (r.facts.pathRule == ConfigPathRule::TooLong) {
-            w.Line("The path after -f is longer than 127 characters; the launcher ignores it.", Tone::Bad);
-        }
+        w.Line(NotOpenedText(r.notOpened), Tone::Bad);
         w.Line("The launcher cannot open this file: it would show \"File Not Found!\" and end.", Tone::Bad);
         return w.out();
     }

@@ -186,7 +186,7 @@ void ReadChecker::WarnMisplaced(const OptionEvent& option) {
         const std::string name = ToUtf8(option.option);
         std::string message = shape_.InsideQuotes(option.position)
                                   ? "the launcher finds " + name + " inside the value " +
-                                        ToUtf8(shape_.QuotedValueAround(option.position))
+                                        Excerpt(shape_.QuotedValueAround(option.position))
                                   : "the launcher finds " + name + " inside the word " +
                                         Quote(shape_.WordAround(option.position));
         message += " (the first " + name + " on a line counts, wherever it stands)";
@@ -342,7 +342,12 @@ void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
                    "the launcher looks for and starts the whole text as the program";
         });
     }
-    if (end.reason == ReadEnd::EndOfFileMarker) {
+    if (end.reason == ReadEnd::OutOfMemory) {
+        warnings_.AddPastLimit(end.cutLineNumber, "out-of-memory",
+                               LineName(end.cutLineNumber) + " does not fit in memory: the reading stopped there, and "
+                               "nothing from it on was checked (a launcher short of memory stops there as well "
+                               "and shows only the lines before it)");
+    } else if (end.reason == ReadEnd::EndOfFileMarker) {
         warnings_.Add(end.lastLineNumber, "eof-byte", [&] {
             return LineName(end.lastLineNumber) +
                    " is followed by a byte 0x1A (Ctrl+Z), which ends the file for the launcher: nothing behind it is read";
