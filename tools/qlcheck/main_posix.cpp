@@ -20,13 +20,14 @@ int main(int argc, char** argv) {
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);
-    std::fwrite(error.data(), 1, error.size(), stderr);
     // A report that did not arrive whole is no report: a full disk must not pass for success.
     errno = 0;
     const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0;
+    const int writeError = errno;
+    std::fwrite(error.data(), 1, error.size(), stderr);
     if (!written) {
         std::fprintf(stderr, "qlcheck: the report could not be written: %s\n",
-                     errno != 0 ? std::strerror(errno) : "write error");
+                     writeError != 0 ? std::strerror(writeError) : "write error");
         return ql::kQlcheckNotWritten;
     }
     return exitCode;

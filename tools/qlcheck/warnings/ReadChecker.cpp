@@ -344,9 +344,9 @@ void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
     }
     if (end.reason == ReadEnd::OutOfMemory) {
         warnings_.AddPastLimit(end.cutLineNumber, "out-of-memory",
-                               LineName(end.cutLineNumber) + " does not fit in memory: the reading stopped there, and "
-                               "nothing from it on was checked (a launcher short of memory stops there as well "
-                               "and shows only the lines before it)");
+                               "this line does not fit in memory: the reading stopped here, and nothing from here on "
+                               "was checked (a launcher short of memory stops here as well and shows only the lines "
+                               "before it)");
     } else if (end.reason == ReadEnd::EndOfFileMarker) {
         warnings_.Add(end.lastLineNumber, "eof-byte", [&] {
             return LineName(end.lastLineNumber) +
