@@ -34,13 +34,17 @@ bool IsOptionLetter(char16_t letter) {
     return FindMenuOption(std::u16string_view(name, 2)) != nullptr;
 }
 
-// The line without a byte-order mark and white space, with ASCII letters in lower case;
-// empty for a line that does not start with '[' (nearly every line: no copy is made).
+constexpr std::u16string_view kMarkerStart = u"[default";
+
+// The start of the line without a byte-order mark and white space, with ASCII letters in
+// lower case, as long as kMarkerStart at most; empty for a line that does not start with
+// '[' (nearly every line).
 std::u16string MarkerShape(std::u16string_view line) {
     if (StartsWithByteOrderMark(line)) line.remove_prefix(kUtf8ByteOrderMark.size());
     std::u16string shape;
     if (line.empty() || line.front() != u'[') return shape;
     for (const char16_t c : line) {
+        if (shape.size() == kMarkerStart.size()) break;
         if (IsWhiteSpace(c)) continue;
         shape.push_back(c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c);
     }
@@ -106,7 +110,7 @@ void ReadChecker::CheckLineEnds(const LineEvent& line) {
 void ReadChecker::CheckMarkerLookalike() {
     if (line_ == kBlockStart || line_ == kBlockEnd) return;
     const std::u16string shape = MarkerShape(line_);
-    if (shape.rfind(u"[default", 0) != 0) return;
+    if (shape != kMarkerStart) return;
     lineNoticed_ = true;
     warnings_.Add(lineNumber_, "not-a-marker", [&] {
         return Quote(line_) + " is no block marker: a marker is exactly [Default] or [DefaultEnd], with these capitals, "
