@@ -3,6 +3,7 @@
 # qlcheck and runs scripts/bench_qlcheck.py on it. Extra arguments go to the script (--scale).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
 cmake --preset native >/dev/null
 cmake --build --preset native --target qlcheck -j2 >/dev/null
 exec python3 -B scripts/bench_qlcheck.py --qlcheck build/native/tools/qlcheck/qlcheck "$@"

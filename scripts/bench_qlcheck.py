@@ -13,7 +13,6 @@ in text and JSON: the exit status, the report's size, the peak resident memory a
 import argparse
 import json
 import os
-import resource
 import subprocess
 import tempfile
 import time
@@ -41,18 +40,25 @@ def line_past_memory(path, size):
         f.write(b'"\n[Default]\n-e "C:\\a.exe"\n[DefaultEnd]\n')
 
 
-def run(qlcheck, args, memory_limit=None):
-    """Exit status, stdout, peak resident memory in MB, seconds."""
-    def limit():
-        if memory_limit:
-            resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
-    started = time.monotonic()
-    process = subprocess.Popen([qlcheck, *args], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                               preexec_fn=limit)
-    out = process.stdout.read()
-    _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
-    return process.returncode, out, usage.ru_maxrss / 1024, time.monotonic() - started
+def run(qlcheck, args, memory_limit_kb=None):
+    """Exit status, report size, the report (when small enough to parse), peak resident memory
+    in MB, seconds. GNU time measures the peak: a child of this process would start its count
+    from this process's own size."""
+    limit = f"ulimit -v {memory_limit_kb}; " if memory_limit_kb else ""
+    with tempfile.NamedTemporaryFile("r") as peak:
+        started = time.monotonic()
+        process = subprocess.Popen(["/usr/bin/time", "-q", "-f", "%M", "-o", peak.name,
+                                    "sh", "-c", limit + 'exec "$@"', "sh", qlcheck, *args],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        size, kept = 0, []
+        while chunk := process.stdout.read(MB):
+            size += len(chunk)
+            if size <= 64 * MB:
+                kept.append(chunk)
+        code = process.wait()
+        seconds = time.monotonic() - started
+        peak_kb = int(peak.read().split()[-1])
+    return code, size, b"".join(kept) if size <= 64 * MB else None, peak_kb / 1024, seconds
 
 
 def main():
@@ -67,7 +73,7 @@ def main():
             ("20 MB line, every option in its value", "line.txt", lambda p: crafted_line(p, int(20 * MB * scale)), None),
             ("2 M lines of -c \"x\"", "captions.txt", lambda p: caption_lines(p, int(2_000_000 * scale)), None),
             ("300 MB line 4, 400 MB address space", "huge.txt", lambda p: line_past_memory(p, int(300 * MB * scale)),
-             400_000 * 1024),
+             400_000),
         ]
         print(f"{'file':40} {'report':6} {'exit':>4} {'size':>12} {'peak MB':>8} {'s':>6}  notes")
         for title, name, make, memory_limit in files:
@@ -75,9 +81,11 @@ def main():
             make(path)
             for report in ("text", "json"):
                 args = ["--json", path] if report == "json" else [path]
-                code, out, peak, seconds = run(qlcheck, args, memory_limit)
+                code, size, out, peak, seconds = run(qlcheck, args, memory_limit)
                 notes = []
-                if report == "json":
+                if out is None:
+                    notes.append("too large to parse here")
+                elif report == "json":
                     try:
                         parsed = json.loads(out)
                         notes.append("valid JSON")
@@ -89,7 +97,7 @@ def main():
                         notes.append("INVALID JSON")
                 elif b"[out-of-memory]" in out:
                     notes.append("[out-of-memory] given")
-                print(f"{title:40} {report:6} {code:>4} {len(out):>12,} {peak:>8.1f} {seconds:>6.2f}  {', '.join(notes)}")
+                print(f"{title:40} {report:6} {code:>4} {size:>12,} {peak:>8.1f} {seconds:>6.2f}  {', '.join(notes)}")
             os.remove(path)
 
 
