@@ -133,7 +133,7 @@ std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem
 std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view) {
     auto result = std::make_unique<CheckResult>();
     // The report names the command tail that makes the launcher read this file.
-    result->commandTail = u"-f \"" + std::u16string(file) + u"\"";
+    result->commandTail = std::u16string(kFileOption) + u" \"" + std::u16string(file) + u"\"";
     if (file.find(u'"') != std::u16string_view::npos) {
         // -f "..." ends the path at its first double quote: no command tail names this file.
         ResetConfiguration(result->entries, result->config);

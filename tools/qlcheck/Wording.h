@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/MenuOptions.h"
 #include "config/TextField.h"
 #include "tools/qlcheck/Utf8.h"
 
@@ -31,5 +32,13 @@ inline std::string Excerpt(std::u16string_view text) {
 inline std::string Quote(std::u16string_view value) { return "\"" + Excerpt(value) + "\""; }
 
 inline std::string LineName(std::uint32_t line) { return "line " + std::to_string(line); }
+
+// An option's name, such as "-r", for a message.
+inline std::string OptionName(OptionId id) { return ToUtf8(MenuOptionFor(id).name); }
+
+// The block markers and the comment mark, for a message.
+inline std::string StartMarker() { return ToUtf8(kBlockStart); }
+inline std::string EndMarker() { return ToUtf8(kBlockEnd); }
+inline std::string CommentMark() { return ToUtf8(std::u16string_view(&kCommentMark, 1)); }
 
 }  // namespace ql

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "config/ConfigPath.h"
+#include "config/QuotedOption.h"
 #include "tools/qlcheck/Wording.h"
 
 namespace ql {
@@ -68,7 +70,8 @@ void WriteWindow(Writer& w, const CheckResult& r) {
     if (r.config.background) {
         const Rgb& c = *r.config.background;
         const std::string rgb = std::to_string(c.red) + ":" + std::to_string(c.green) + ":" + std::to_string(c.blue);
-        w.Line(r.facts.background.taken() ? rgb + Source(r.facts.background) : rgb + " (the default: no valid -k)");
+        w.Line(r.facts.background.taken() ? rgb + Source(r.facts.background)
+                                          : rgb + " (the default: no valid " + OptionName(OptionId::Background) + ")");
     }
     WriteSetting(w, "Caption      ", r.facts.caption, "(empty)");
     WriteSetting(w, "Close text   ", r.facts.closeText, "(the window's own text)");
@@ -79,7 +82,7 @@ void WriteWindow(Writer& w, const CheckResult& r) {
 std::string AvailabilityText(const EntryCheck& check) {
     switch (check.availability) {
         case Availability::Available: return "yes";
-        case Availability::NoProgram: return "no: no program (-e)";
+        case Availability::NoProgram: return "no: no program (" + OptionName(OptionId::Program) + ")";
         case Availability::ProgramMissing: return "no: program missing";
         case Availability::PrerequisiteMissing: return "no: " + ToUtf8(check.prerequisite) + " missing";
         case Availability::NotCheckable: return "not checked: a Windows path";
@@ -133,16 +136,16 @@ void WriteEntries(Writer& w, const CheckResult& r) {
 }
 
 std::string NotOpenedText(NotOpened reason) {
-    constexpr std::size_t kQuotes = 2;
+    const std::string option = ToUtf8(kFileOption);
     switch (reason) {
-        case NotOpened::NoFileOption: return "The command tail holds no -f.";
+        case NotOpened::NoFileOption: return "The command tail holds no " + option + ".";
         case NotOpened::PathTooLong:
-            return "The path after -f is longer than " + std::to_string(TextField::kMaxLength) +
+            return "The path after " + option + " is longer than " + std::to_string(TextField::kMaxLength) +
                    " characters; the launcher ignores it.";
         case NotOpened::QuotedPathTooLong:
-            return "The path is longer than " + std::to_string(TextField::kMaxLength - kQuotes) +
-                   " characters, the most -f \"...\" takes; the launcher ignores it.";
-        case NotOpened::QuoteInPath: return "The path holds a double quote, so no -f \"...\" can name it.";
+            return "The path is longer than " + std::to_string(kMaxQuotedValueLength) + " characters, the most " +
+                   option + " \"...\" takes; the launcher ignores it.";
+        case NotOpened::QuoteInPath: return "The path holds a double quote, so no " + option + " \"...\" can name it.";
         case NotOpened::NotFound: return "The file does not exist.";
         case NotOpened::NoPermission: return "The file may not be read: permission denied.";
         case NotOpened::Directory: return "This is a directory, not a file.";
