@@ -72,11 +72,12 @@ class Launch(LaunchTestCase):
         return [e for e in self.session.watch_events("displaychange")
                 if (e["width"], e["height"]) == mode and after < e["t"] < before]
 
-    def assert_broadcast_after_change(self, changes, mode):
-        """Wine tells the windows itself right after a change; the launcher's own broadcast
-        follows after its 1000 ms pause."""
+    def assert_broadcast_after_change(self, changes, mode, cause):
+        """Wine tells the windows itself of a change; the launcher's own broadcast follows after
+        its 1000 ms pause, counted here from the cause of the change (the host clock, ms): when
+        Wine's notice reaches the watcher is up to Wine."""
         self.assertGreaterEqual(len(changes), 2, f"no broadcast of {mode} after the change: {changes}")
-        self.assertGreaterEqual(changes[-1]["t"] - changes[0]["t"], 900, "the broadcast came without the pause")
+        self.assertGreaterEqual(changes[-1]["t"] - cause, 1000, "the broadcast came without the pause")
 
     def test_ordinary_entry_runs_mapped_in_its_mode_and_brings_the_launcher_back(self):
         s = self.session
@@ -101,15 +102,16 @@ class Launch(LaunchTestCase):
         self.assertLess(calls[0]["tEnd"], calls[1]["t"], "the unmapping was not waited for")
         self.assertLess(calls[1]["tEnd"], started["t"], "the mapping was not waited for")
         to_entry_mode = self.display_changes((800, 600), clicked, started["t"])
-        self.assert_broadcast_after_change(to_entry_mode, (800, 600))
-        self.assertGreaterEqual(started["t"] - to_entry_mode[-1]["t"], 450, "no pause after the broadcast")
+        self.assert_broadcast_after_change(to_entry_mode, (800, 600), clicked)
+        # The broadcast is a sent message: the watcher logged it before the launcher went on.
+        self.assertGreaterEqual(started["t"] - to_entry_mode[-1]["t"], 500 - CLOCK_TICK_MS, "no pause after the broadcast")
 
         s.release_probe()
         ended = wait_until(lambda: s.probe_events("end"), 60, "the probe's end")[0]
         back, notice = self.finish_launch(clicked)
         self.assertEqual(RESET_MODE, s.display_mode())
         to_reset_mode = self.display_changes(RESET_MODE, ended["t"])
-        self.assert_broadcast_after_change(to_reset_mode, RESET_MODE)
+        self.assert_broadcast_after_change(to_reset_mode, RESET_MODE, ended["t"])
         self.assertGreater(notice["t"], to_reset_mode[-1]["t"], "the companion was notified before the reset")
         # The companion reads its message whenever it gets to it: the order is the launcher's.
         self.assertEqual(["display reset to 1024x768", "companion notified", "launcher back in front, maximised"],
