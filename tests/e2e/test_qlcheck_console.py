@@ -27,8 +27,10 @@ class QlcheckConsole(unittest.TestCase):
 
     def test_ctrl_c_leaves_the_console_as_qlcheck_found_it(self):
         s = self.session
-        with open(os.path.join(s.work, "menu.txt"), "wb") as f:
+        menu = os.path.join(s.work, "menu.txt")
+        with open(menu, "wb") as f:
             f.write(MENU)
+        self.addCleanup(os.remove, menu)
         done = s.prefix.run(s.env.program("ConsoleInterrupt.exe"), s.windows_path("console.log"),
                             os.environ["QL_E2E_QLCHECK"], s.windows_path("menu.txt"), cwd=s.work,
                             display=s.display.name)
