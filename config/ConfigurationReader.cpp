@@ -119,7 +119,7 @@ QuotedOptionScan ConfigurationLoad::Take(const MenuOption& option, TextField& fi
     if (position == std::u16string_view::npos) return QuotedOptionScan{};  // most options, most lines
     const QuotedOptionScan scan = ScanQuotedValue(line_, position);
     if (scan.status == QuotedOptionStatus::Found) {
-        // FindQuotedOption and StripQuotes in one copy: the content is what StripQuotes leaves.
+        // Only the text between the quotes is kept, without blanks at its ends.
         field.assign(QuotedContent(scan.quoted));
     } else if (scan.status == QuotedOptionStatus::NoQuotedValue) {
         Report(option, scan, OptionOutcome::NoQuotedValue, {});
