@@ -47,10 +47,10 @@ struct LoadResult {
 };
 
 void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer, LoadResult& result) {
-    // The platform hands out the file in reads of at most maxRead bytes.
-    class Platform : public ql::testing::MemoryPlatform {
+    // The file comes in reads of at most maxRead bytes.
+    class ChunkedFile : public ql::testing::MemoryReaderApi {
     public:
-        Platform(std::string_view file, std::size_t maxRead) : file_(file), maxRead_(maxRead) {}
+        ChunkedFile(std::string_view file, std::size_t maxRead) : file_(file), maxRead_(maxRead) {}
         std::unique_ptr<ql::ByteSource> OpenForReading(std::u16string_view) override {
             return std::make_unique<ql::testing::MemorySource>(file_, maxRead_);
         }
@@ -58,8 +58,8 @@ void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer
     private:
         std::string_view file_;
         std::size_t maxRead_;
-    } platform(file, maxRead);
-    ql::LoadConfiguration(u"-f \"menu.txt\"", result.view, platform, result.entries, result.config, observer);
+    } api(file, maxRead);
+    ql::LoadConfiguration(u"-f \"menu.txt\"", result.view, api, result.entries, result.config, observer);
 }
 
 void CheckLoad(const LoadResult& result) {

@@ -2,15 +2,17 @@
 
 #include <commctrl.h>
 
+#include "res/Resource.h"
 #include "win32/ui/QLauncherDlg.h"
 
-namespace {
-// The launcher window's title marks a running launcher.
-constexpr wchar_t kLauncherTitle[] = L"Quorrin Launcher";
-}  // namespace
-
 bool CQLauncherApp::InitInstance() {
-    if (FindWindowExW(nullptr, nullptr, nullptr, kLauncherTitle) != nullptr) return false;
+    // The launcher window's title, from the resources that give the window its title, marks a
+    // running launcher.
+    wchar_t title[64];
+    if (LoadStringW(ResourceModule(), IDS_LAUNCHER_TITLE, title, 64) > 0 &&
+        FindWindowExW(nullptr, nullptr, nullptr, title) != nullptr) {
+        return false;
+    }
 
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);

@@ -18,10 +18,13 @@ struct CtlColorArgs {
     UINT kind;
 };
 
+// A row's control id that stands for every control (ids are 16 bits: none is this).
+constexpr UINT kAnyControl = 0xFFFFFFFF;
+
 struct MessageMapEntry {
     UINT message;
     UINT code;  // notification code (WM_COMMAND only)
-    UINT id;    // control id (WM_COMMAND only)
+    UINT id;    // control id (WM_COMMAND only), or kAnyControl
     LRESULT (*call)(CDialog& target, WPARAM wParam, LPARAM lParam);
 };
 
@@ -71,8 +74,8 @@ constexpr MessageMapEntry OnCtlColorEntry() {
             }};
 }
 
-// ON_COMMAND / ON_CONTROL: WM_COMMAND with this notification code from this control id;
-// the member receives the control id.
+// ON_COMMAND / ON_CONTROL: WM_COMMAND with this notification code from this control id (or
+// from any control, kAnyControl); the member receives the control id.
 template <class T, void (T::*Member)(int)>
 constexpr MessageMapEntry OnControlEntry(UINT code, UINT id) {
     return {WM_COMMAND, code, id, [](CDialog& target, WPARAM wParam, LPARAM) -> LRESULT {
