@@ -6,10 +6,9 @@
 #include "win32/ui/QLauncherDlg.h"
 
 bool CQLauncherApp::InitInstance() {
-    // The launcher window's title, from the resources that give the window its title, marks a
-    // running launcher.
-    wchar_t title[64];
-    if (LoadStringW(ResourceModule(), IDS_LAUNCHER_TITLE, title, 64) > 0 &&
+    // The title the resource script gives the launcher window marks a running launcher.
+    wchar_t title[128];
+    if (LoadStringW(ResourceModule(), IDS_LAUNCHER_TITLE, title, 128) > 0 &&
         FindWindowExW(nullptr, nullptr, nullptr, title) != nullptr) {
         return false;
     }
