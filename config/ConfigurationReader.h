@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "config/ConfigPlatform.h"
+#include "config/ReaderApi.h"
 #include "config/LaunchEntry.h"
 #include "config/LauncherView.h"
 #include "config/ReadObserver.h"
@@ -17,13 +17,13 @@ namespace ql {
 // observer, when given, hears what the reader takes and ignores; it changes nothing.
 // Returns how the reading ended; none when the file did not open.
 std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view,
-                                                  ConfigPlatform& platform, LaunchEntries& entries,
+                                                  ReaderApi& api, LaunchEntries& entries,
                                                   LauncherConfig& config, ReadObserver* observer = nullptr);
 
 // The launcher's way in: the file named with -f in the command tail (TakeConfigPath), read
 // with LoadConfigurationFile.
 std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view,
-                                              ConfigPlatform& platform, LaunchEntries& entries,
+                                              ReaderApi& api, LaunchEntries& entries,
                                               LauncherConfig& config, ReadObserver* observer = nullptr);
 
 }  // namespace ql

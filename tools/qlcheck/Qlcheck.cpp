@@ -96,17 +96,17 @@ int ExitCode(const CheckResult& result) {
 }
 
 // Reads with the warnings hooks, then looks at the entries and the files they name.
-void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckPlatform&)>& load,
+void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckReaderApi&)>& load,
            QlcheckSystem& system) {
-    CheckPlatform platform(system.open);
+    CheckReaderApi api(system.open);
     ReadChecker checker(result.warnings, result.facts);
-    load(checker, platform);
-    result.opened = platform.opened();
+    load(checker, api);
+    result.opened = api.opened();
     if (!result.opened) {
         // Without a path the file is not even looked for.
         result.notOpened = result.facts.pathRule == ConfigPathRule::NoOption ? NotOpened::NoFileOption
                            : result.facts.pathRule == ConfigPathRule::TooLong ? NotOpened::PathTooLong
-                                                                              : platform.notOpened();
+                                                                              : api.notOpened();
         return;
     }
 
@@ -124,8 +124,8 @@ void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckPlat
 std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
-    Check(*result, [&](ReadChecker& checker, CheckPlatform& platform) {
-        LoadConfiguration(result->commandTail, view, platform, result->entries, result->config, &checker);
+    Check(*result, [&](ReadChecker& checker, CheckReaderApi& api) {
+        LoadConfiguration(result->commandTail, view, api, result->entries, result->config, &checker);
     }, system);
     return result;
 }
@@ -141,10 +141,10 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
         result->notOpened = NotOpened::QuoteInPath;
         return result;
     }
-    Check(*result, [&](ReadChecker& checker, CheckPlatform& platform) {
+    Check(*result, [&](ReadChecker& checker, CheckReaderApi& api) {
         TextField path;
         checker.OnConfigPath(QuotedConfigPath(file, path), path.view());
-        LoadConfigurationFile(path.view(), view, platform, result->entries, result->config, &checker);
+        LoadConfigurationFile(path.view(), view, api, result->entries, result->config, &checker);
     }, system);
     // The path between the quotes has a limit of its own.
     if (result->notOpened == NotOpened::PathTooLong) result->notOpened = NotOpened::QuotedPathTooLong;

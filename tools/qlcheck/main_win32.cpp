@@ -25,13 +25,17 @@ bool Write(const std::string& text, FILE* stream) {
     return std::fflush(stream) == 0 && written;  // flushed while the console still shows UTF-8
 }
 
+// Static: the exit paths that skip the return (Ctrl+C, an abort ...) close it from their handlers.
+ql::ConsoleSession console;
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    ql::win32::CloseOnEveryExit(console);
+    ql::win32::Win32Console consoleApi;
+    console.Open(consoleApi);
     std::vector<std::u16string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(ql::win32::AsUtf16(argv[i]));
-    ql::win32::Win32Console consoleApi;
-    const ql::ConsoleSession console(consoleApi);  // the console is put back as it was on return
     ql::win32::Win32CheckFileSystem files;
     ql::win32::Win32SystemProbe probe;
     ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour()};
@@ -41,9 +45,7 @@ int wmain(int argc, wchar_t** argv) {
     // A report that did not arrive whole is no report: a full disk must not pass for success.
     const bool written = Write(out, stdout);
     Write(error, stderr);
-    if (!written) {
-        Write("qlcheck: the report could not be written\n", stderr);
-        return ql::kQlcheckNotWritten;
-    }
-    return exitCode;
+    if (!written) Write("qlcheck: the report could not be written\n", stderr);
+    console.Close(consoleApi);
+    return written ? exitCode : ql::kQlcheckNotWritten;
 }

@@ -31,35 +31,26 @@ private:
     HANDLE file_;
 };
 
-HANDLE OpenHandle(std::u16string_view path) {
+}  // namespace
+
+HANDLE OpenConfigFileHandle(std::u16string_view path) {
     // A NUL inside the path would silently shorten it to another name.
     if (path.empty() || path.find(u'\0') != std::u16string_view::npos) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    const WideCopy terminated = ToWide(path);
+    const WideCopy terminated(path);
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open: that is wanted here.
     return CreateFileW(terminated.c_str(), GENERIC_READ, 0 /* no sharing */, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-}  // namespace
+std::unique_ptr<ByteSource> ReadConfigFile(HANDLE file) { return std::make_unique<Win32ConfigFile>(file); }
 
 std::unique_ptr<ByteSource> OpenConfigFile(std::u16string_view path) {
-    const HANDLE file = OpenHandle(path);
+    const HANDLE file = OpenConfigFileHandle(path);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
-    return std::make_unique<Win32ConfigFile>(file);
-}
-
-std::unique_ptr<ByteSource> OpenDiskConfigFile(std::u16string_view path) {
-    const HANDLE file = OpenHandle(path);
-    if (file == INVALID_HANDLE_VALUE) return nullptr;
-    if (GetFileType(file) != FILE_TYPE_DISK) {
-        CloseHandle(file);
-        SetLastError(ERROR_BAD_FILE_TYPE);
-        return nullptr;
-    }
-    return std::make_unique<Win32ConfigFile>(file);
+    return ReadConfigFile(file);
 }
 
 }  // namespace ql::win32

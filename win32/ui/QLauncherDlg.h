@@ -25,7 +25,7 @@ private:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     HBRUSH OnCtlColor(HDC dc, HWND window, UINT kind);
-    void OnEntryButtonDoubleClicked(int buttonId);
+    void OnButtonDoubleClicked(int controlId);
 
     // LauncherView: what the configuration reader changes on the window while it reads.
     void SetCaptionText(std::u16string_view text) override;
@@ -40,6 +40,6 @@ private:
     ql::LauncherConfig m_config;
     ql::win32::Win32Platform m_platform{*this};
 
-    static const MessageMapEntry messageEntries[12];
+    static const MessageMapEntry messageEntries[];
     static const MessageMap messageMap;
 };

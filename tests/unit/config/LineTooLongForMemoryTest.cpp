@@ -55,8 +55,8 @@ TEST(LineTooLongForMemory, EndsTheReadingAndDropsTheCutLine) {
 }
 
 TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
-    testing::MemoryPlatform platform;
-    platform.AddFile(u"menu.txt", "-q \"Quit\"\n[Default]\n-e \"C:\\a.exe\"\n[DefaultEnd]\n" + kHugeLine +
+    testing::MemoryReaderApi api;
+    api.AddFile(u"menu.txt", "-q \"Quit\"\n[Default]\n-e \"C:\\a.exe\"\n[DefaultEnd]\n" + kHugeLine +
                                       "\n-k \"1:2:3\"\n[Default]\n-e \"C:\\b.exe\"\n[DefaultEnd]\n");
     RecordingView view;
     LaunchEntries entries;
@@ -64,7 +64,7 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
     std::optional<ReadEndEvent> end;
     {
         const MemoryLimit limit;
-        EXPECT_NO_THROW(end = LoadConfiguration(u"-f \"menu.txt\"", view, platform, entries, config));
+        EXPECT_NO_THROW(end = LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config));
     }
     ASSERT_TRUE(end);
     EXPECT_EQ(end->reason, ReadEnd::OutOfMemory);
@@ -76,23 +76,23 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
     EXPECT_EQ(entries[0].programPath, u"C:\\a.exe");
     EXPECT_TRUE(entries[1].programPath.empty());
     // The load finished: the default background, as no -k was read.
-    EXPECT_EQ(platform.brushes, (std::vector<Rgb>{Rgb{232, 232, 232}}));
+    EXPECT_EQ(api.brushes, (std::vector<Rgb>{Rgb{232, 232, 232}}));
 }
 
 // qlcheck names the line that did not fit, even behind a full list of warnings, and reads
 // nothing of it as a value.
 TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
     for (const std::size_t before : {std::size_t{0}, WarningList::kDefaultLimit + 5}) {
-        testing::MemoryPlatform platform;
+        testing::MemoryReaderApi api;
         std::string ignoredLines;
         for (std::size_t n = 0; n < before; ++n) ignoredLines += "x\n";
-        platform.AddFile(u"menu.txt", ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine +
-                                          "\n[DefaultEnd]\n");
+        api.AddFile(u"menu.txt", ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine +
+                                     "\n[DefaultEnd]\n");
         struct NoFiles : CheckFileSystem {
             PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
             std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
         } files;
-        QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files};
+        QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
         RecordingView view;
         std::unique_ptr<CheckResult> result;
         {

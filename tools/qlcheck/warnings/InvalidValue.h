@@ -6,11 +6,11 @@
 
 namespace ql {
 
-// For a text the reader does not take as a colour: such as "256 is out of range (0 to 255)".
+// For a text that ReadColourValue rejects: such as "256 is out of range (0 to 255)".
 std::string WhyColourIsInvalid(std::u16string_view text);
 
-// For a text the reader does not take as a screen mode: such as "square: the launcher takes
-// only modes wider than high".
+// For a text that ReadScreenModeValue rejects: such as "square: the launcher takes only modes
+// wider than high".
 std::string WhyModeIsInvalid(std::u16string_view text);
 
 }  // namespace ql

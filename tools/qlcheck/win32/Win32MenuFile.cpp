@@ -18,13 +18,12 @@ NotOpened ReasonForError(DWORD error, std::u16string_view path) {
         case ERROR_BAD_NET_NAME: return NotOpened::NotFound;
         case ERROR_ACCESS_DENIED: {
             // A directory does not open as a file and says "access denied".
-            const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+            const DWORD attributes = GetFileAttributesW(WideCopy(path).c_str());
             const bool directory = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
             return directory ? NotOpened::Directory : NotOpened::NoPermission;
         }
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION: return NotOpened::InUse;
-        case ERROR_BAD_FILE_TYPE: return NotOpened::NotRegularFile;
         default: return NotOpened::OtherError;
     }
 }
@@ -32,9 +31,14 @@ NotOpened ReasonForError(DWORD error, std::u16string_view path) {
 }  // namespace
 
 OpenedFile OpenMenuFile(std::u16string_view path) {
-    std::unique_ptr<ByteSource> file = OpenDiskConfigFile(path);
-    if (file) return OpenedFile{std::move(file)};
-    return ReasonForError(GetLastError(), path);
+    const HANDLE file = OpenConfigFileHandle(path);
+    if (file == INVALID_HANDLE_VALUE) return ReasonForError(GetLastError(), path);
+    // A device, pipe or console is closed again unread: reading one could wait forever.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return NotOpened::NotRegularFile;
+    }
+    return OpenedFile{ReadConfigFile(file)};
 }
 
 }  // namespace ql::win32
