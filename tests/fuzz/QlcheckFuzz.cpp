@@ -152,9 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.File(u"a.bmp").File(u"b.bmp", "MZ").Directory(u"dir").NotCheckable(u"C:\\x.exe");
 
     for (const bool json : {false, true}) {
-        ql::testing::MemoryPlatform platform;
-        platform.AddFile(u"menu.txt", std::string(file));
-        ql::QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files};
+        ql::testing::MemoryReaderApi api;
+        api.AddFile(u"menu.txt", std::string(file));
+        ql::QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
         std::vector<std::u16string> run = args;
         if (json) run.insert(run.begin(), u"--json");
         std::string out;
