@@ -13,9 +13,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# Small exes for bare workstations: optimised for size, and the linker drops every function
-# and datum that nothing uses.
+# Small exes for bare workstations: optimised for size across files (link-time optimisation),
+# and the linker drops every function and datum that nothing uses. The objects also carry plain
+# code, for a program that links without link-time optimisation.
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of release builds")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -flto -ffat-lto-objects" CACHE STRING "Flags of release builds")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
