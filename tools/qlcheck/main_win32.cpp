@@ -12,6 +12,7 @@
 #include "tools/qlcheck/Qlcheck.h"
 #include "tools/qlcheck/win32/Win32CheckFileSystem.h"
 #include "tools/qlcheck/win32/Win32Console.h"
+#include "tools/qlcheck/win32/Win32MenuPreview.h"
 #include "tools/qlcheck/win32/Win32SystemProbe.h"
 #include "win32/platform/WideText.h"
 #include "win32/platform/Win32ConfigFile.h"
@@ -33,7 +34,8 @@ int wmain(int argc, wchar_t** argv) {
     const ql::ConsoleSession console(consoleApi);  // the console is put back as it was on return
     ql::win32::Win32CheckFileSystem files;
     ql::win32::Win32SystemProbe probe;
-    ql::QlcheckSystem system{ql::win32::OpenConfigFile, files, &probe, console.colour()};
+    ql::win32::Win32MenuPreview preview;
+    ql::QlcheckSystem system{ql::win32::OpenConfigFile, files, &probe, console.colour(), &preview};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

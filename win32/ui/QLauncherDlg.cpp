@@ -8,11 +8,9 @@
 #include "launch/CompanionNotifier.h"
 #include "res/Resource.h"
 #include "ui/ClickFilter.h"
-#include "ui/EntryImages.h"
 #include "ui/EntryRefresh.h"
-#include "ui/EntryTitle.h"
-#include "ui/MissingConfiguration.h"
 #include "win32/framework/WinApp.h"
+#include "win32/platform/LauncherColours.h"
 #include "win32/platform/WideText.h"
 #include "win32/ui/AboutDlg.h"
 
@@ -69,7 +67,7 @@ void CQLauncherDlg::AddAboutItem() {
 
 void CQLauncherDlg::InitLauncher() {
     CoInitialize(nullptr);
-    ql::LoadConfiguration(CWinApp::Current()->CommandTail(), *this, m_platform, m_entries,
+    ql::LoadConfiguration(CWinApp::Current()->CommandTail(), m_view, m_platform, m_entries,
                           m_config);
     ql::RefreshEntries(m_entries, m_platform.files(), m_platform.controls());
 }
@@ -113,13 +111,8 @@ void CQLauncherDlg::OnPaint() {
 HCURSOR CQLauncherDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_windowIcon); }
 
 HBRUSH CQLauncherDlg::OnCtlColor(HDC dc, HWND window, UINT kind) {
-    if (kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC) {
-        // Labels are drawn straight onto the configured colour. Without a brush (the file
-        // could not be read) the platform's colours stay.
-        SetBkMode(dc, TRANSPARENT);
-        return m_platform.BackgroundBrush();
-    }
-    return CDialog::OnCtlColor(dc, window, kind);
+    const HBRUSH brush = ql::win32::LauncherControlColour(dc, kind, m_platform.BackgroundBrush());
+    return brush != nullptr ? brush : CDialog::OnCtlColor(dc, window, kind);
 }
 
 void CQLauncherDlg::OnEntryButtonDoubleClicked(int buttonId) {
@@ -127,24 +120,4 @@ void CQLauncherDlg::OnEntryButtonDoubleClicked(int buttonId) {
     ql::LaunchTrace trace = m_platform.StartTrace(entryIndex);
     ql::LaunchPlatform launch = m_platform.ForLaunch(trace);
     ql::OnEntryDoubleClicked(launch, m_entries, entryIndex);
-}
-
-void CQLauncherDlg::SetCaptionText(std::u16string_view text) {
-    m_platform.controls().SetControlText(ql::kCaptionStaticId, text);
-}
-
-void CQLauncherDlg::SetCloseText(std::u16string_view text) {
-    m_platform.controls().SetControlText(ql::kCloseButtonId, text);
-}
-
-void CQLauncherDlg::ShowCloseImage(std::u16string_view path) { ql::LoadCloseImage(path, m_platform.controls()); }
-
-void CQLauncherDlg::ShowBannerImage(std::u16string_view path) { ql::LoadBannerImage(path, m_platform.controls()); }
-
-void CQLauncherDlg::SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) {
-    ql::ShowEntryTitle(entryIndex, title, m_platform.controls());
-}
-
-void CQLauncherDlg::ReportMissingConfiguration(std::u16string_view configPath) {
-    ql::ReactToMissingConfiguration(configPath, m_platform.controls(), m_platform.windows(), m_platform.sleeper());
 }

@@ -1,0 +1,80 @@
+#include "tools/qlcheck/win32/PreviewWindow.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "res/Resource.h"
+#include "tools/qlcheck/Utf8.h"
+#include "win32/platform/LauncherColours.h"
+#include "win32/platform/WideText.h"
+
+namespace ql::win32 {
+
+namespace {
+
+// The launcher window's template, copied so that it can be created hidden.
+std::vector<DWORD> HiddenTemplate(HMODULE module) {
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDD_QLAUNCHER_DIALOG), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
+    const HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+    const DWORD size = found != nullptr ? SizeofResource(module, found) : 0;
+    if (bytes == nullptr || size < sizeof(DLGTEMPLATE)) return {};
+    std::vector<DWORD> copy(size / sizeof(DWORD) + 1);
+    std::copy_n(static_cast<const BYTE*>(bytes), size, reinterpret_cast<BYTE*>(copy.data()));
+    // DLGTEMPLATEEX (version 1, signature 0xFFFF) keeps its style behind help id and extended
+    // style; the plain DLGTEMPLATE starts with it.
+    const auto* words = reinterpret_cast<const WORD*>(copy.data());
+    DWORD& style = words[0] == 1 && words[1] == 0xFFFF ? copy[3] : copy[0];
+    style &= ~static_cast<DWORD>(WS_VISIBLE);
+    return copy;
+}
+
+}  // namespace
+
+LauncherResources::~LauncherResources() {
+    if (module_ != nullptr) FreeLibrary(module_);
+}
+
+bool LauncherResources::Load(std::string& error) {
+    wchar_t self[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self, length < MAX_PATH ? length : 0);
+    path.erase(path.find_last_of(L"\\/") + 1);
+    path += L"QLauncher.exe";
+    module_ = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module_ != nullptr) return true;
+    error = "qlcheck: --preview draws with the launcher's own window and needs QLauncher.exe beside "
+            "qlcheck.exe: cannot load \"" + ToUtf8(AsUtf16(path)) + "\"\n";
+    return false;
+}
+
+const MessageMapEntry CPreviewDlg::messageEntries[] = {
+    OnCtlColorEntry<CPreviewDlg, &CPreviewDlg::OnCtlColor>(),
+};
+const MessageMap CPreviewDlg::messageMap = MakeMessageMap(&CDialog::messageMap, messageEntries);
+
+CPreviewDlg::CPreviewDlg() : CDialog(IDD_QLAUNCHER_DIALOG) {}
+
+const MessageMap* CPreviewDlg::GetMessageMap() const { return &messageMap; }
+
+bool CPreviewDlg::Create(const LauncherResources& resources, std::string& error) {
+    const std::vector<DWORD> hidden = HiddenTemplate(resources.module());
+    if (!hidden.empty() &&
+        CreateIndirect(reinterpret_cast<const DLGTEMPLATE*>(hidden.data()), resources.module(), HWND_MESSAGE)) {
+        return true;
+    }
+    error = "qlcheck: the launcher window cannot be made from QLauncher.exe's template for the preview\n";
+    return false;
+}
+
+BOOL CPreviewDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    return FALSE;  // a focused control would make this window the active one
+}
+
+HBRUSH CPreviewDlg::OnCtlColor(HDC dc, HWND window, UINT kind) {
+    const HBRUSH brush = LauncherControlColour(dc, kind, background_.GetSafeHandle());
+    return brush != nullptr ? brush : CDialog::OnCtlColor(dc, window, kind);
+}
+
+}  // namespace ql::win32
