@@ -44,14 +44,19 @@ void DrawCaptionBar(HWND window, HDC dc, int width, int height) {
     const int buttonWidth = GetSystemMetrics(SM_CXSIZE);
     const int buttonHeight = GetSystemMetrics(SM_CYSIZE) - 2;
     const LONG style = GetWindowLongW(window, GWL_STYLE);
-    RECT button{width - buttonWidth, 0, width - 2, buttonHeight};
-    DrawFrameControl(dc, &button, DFC_CAPTION, DFCS_CAPTIONCLOSE);
+    // The system's caption painting edges its buttons with the light line outside and the
+    // highlight inside, where DrawFrameControl puts them the other way round.
+    const auto drawButton = [&](RECT button, UINT kind) {
+        DrawFrameControl(dc, &button, DFC_CAPTION, kind);
+        DrawEdge(dc, &button, EDGE_RAISED, BF_RECT);
+    };
+    drawButton(RECT{width - buttonWidth, 2, width - 2, buttonHeight}, DFCS_CAPTIONCLOSE);
     text.right -= GetSystemMetrics(SM_CYCAPTION) - 1;
     if (style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX)) {
-        button = RECT{width - 2 * buttonWidth, 0, width - buttonWidth - 2, buttonHeight};
-        DrawFrameControl(dc, &button, DFC_CAPTION, DFCS_CAPTIONRESTORE | ((style & WS_MAXIMIZEBOX) ? 0 : DFCS_INACTIVE));
-        button = RECT{width - 3 * buttonWidth + 2, 0, width - 2 * buttonWidth, buttonHeight};
-        DrawFrameControl(dc, &button, DFC_CAPTION, DFCS_CAPTIONMIN | ((style & WS_MINIMIZEBOX) ? 0 : DFCS_INACTIVE));
+        drawButton(RECT{width - 2 * buttonWidth, 2, width - buttonWidth - 2, buttonHeight},
+                   DFCS_CAPTIONRESTORE | ((style & WS_MAXIMIZEBOX) ? 0 : DFCS_INACTIVE));
+        drawButton(RECT{width - 3 * buttonWidth + 2, 2, width - 2 * buttonWidth, buttonHeight},
+                   DFCS_CAPTIONMIN | ((style & WS_MINIMIZEBOX) ? 0 : DFCS_INACTIVE));
         text.right -= 2 * (buttonWidth + 1);
     }
 
@@ -69,9 +74,33 @@ void DrawCaptionBar(HWND window, HDC dc, int width, int height) {
     DeleteObject(SelectObject(dc, oldFont));
 }
 
+struct DcDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+struct ObjectDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+
+// One control paints itself into a picture of its own size that starts as what lies beneath
+// it, at the origin as on a screen (the controls clip to their rectangle in device
+// coordinates), and that picture is copied to where the control sits.
+void DrawControl(HWND control, HDC dc, const RECT& place) {
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    const std::unique_ptr<HDC__, DcDeleter> own(CreateCompatibleDC(dc));
+    const std::unique_ptr<void, ObjectDeleter> picture(CreateCompatibleBitmap(dc, width, height));
+    if (own == nullptr || picture == nullptr) return;
+    const HGDIOBJ old = SelectObject(own.get(), picture.get());
+    BitBlt(own.get(), 0, 0, width, height, dc, place.left, place.top, SRCCOPY);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    BitBlt(dc, place.left, place.top, width, height, own.get(), 0, 0, SRCCOPY);
+    SelectObject(own.get(), old);
+}
+
 // The client area: the window's own background answer, then every visible control paints
-// itself where it sits, from the bottom of the stacking order up, as overlapping labels
-// cover each other on the screen.
+// itself where it sits, from the top of the stacking order down: siblings that do not clip
+// each other paint in that order on the screen, so a lower control covers an upper one
+// where they overlap.
 void DrawClientArea(HWND window, HDC dc, int width, int height) {
     auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
                                                        reinterpret_cast<LPARAM>(window)));
@@ -79,29 +108,14 @@ void DrawClientArea(HWND window, HDC dc, int width, int height) {
     RECT client{0, 0, width, height};
     FillRect(dc, &client, brush);
 
-    const HWND top = GetWindow(window, GW_CHILD);
-    for (HWND child = top != nullptr ? GetWindow(top, GW_HWNDLAST) : nullptr; child != nullptr;
-         child = GetWindow(child, GW_HWNDPREV)) {
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) == 0) continue;
         RECT place;
         GetWindowRect(child, &place);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        const int saved = SaveDC(dc);
-        POINT origin;
-        GetViewportOrgEx(dc, &origin);
-        SetViewportOrgEx(dc, origin.x + place.left, origin.y + place.top, nullptr);
-        IntersectClipRect(dc, 0, 0, place.right - place.left, place.bottom - place.top);
-        SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-        RestoreDC(dc, saved);
+        DrawControl(child, dc, place);
     }
 }
-
-struct DcDeleter {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-struct ObjectDeleter {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
 
 }  // namespace
 

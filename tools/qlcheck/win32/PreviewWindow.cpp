@@ -1,5 +1,7 @@
 #include "tools/qlcheck/win32/PreviewWindow.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -31,7 +33,19 @@ std::vector<DWORD> HiddenTemplate(HMODULE module) {
 
 }  // namespace
 
+// The common controls of the active context, made ready as the launcher makes them ready.
+void InitCommonControlsOfContext() {
+    const HMODULE controls = LoadLibraryW(L"comctl32.dll");
+    using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const auto init = controls != nullptr ? reinterpret_cast<Init>(reinterpret_cast<void (*)()>(
+                                                GetProcAddress(controls, "InitCommonControlsEx")))
+                                          : nullptr;
+    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
+    if (init != nullptr) init(&classes);
+}
+
 LauncherResources::~LauncherResources() {
+    if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
     if (module_ != nullptr) FreeLibrary(module_);
 }
 
@@ -42,7 +56,15 @@ bool LauncherResources::Load(std::string& error) {
     path.erase(path.find_last_of(L"\\/") + 1);
     path += L"QLauncher.exe";
     module_ = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (module_ != nullptr) return true;
+    if (module_ != nullptr) {
+        ACTCTXW manifest{};
+        manifest.cbSize = sizeof(manifest);
+        manifest.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        manifest.lpSource = path.c_str();
+        manifest.lpResourceName = MAKEINTRESOURCEW(1);  // CREATEPROCESS_MANIFEST_RESOURCE_ID
+        context_ = CreateActCtxW(&manifest);
+        return true;
+    }
     error = "qlcheck: --preview draws with the launcher's own window and needs QLauncher.exe beside "
             "qlcheck.exe: cannot load \"" + ToUtf8(AsUtf16(path)) + "\"\n";
     return false;
@@ -59,10 +81,14 @@ const MessageMap* CPreviewDlg::GetMessageMap() const { return &messageMap; }
 
 bool CPreviewDlg::Create(const LauncherResources& resources, std::string& error) {
     const std::vector<DWORD> hidden = HiddenTemplate(resources.module());
-    if (!hidden.empty() &&
-        CreateIndirect(reinterpret_cast<const DLGTEMPLATE*>(hidden.data()), resources.module(), HWND_MESSAGE)) {
-        return true;
-    }
+    ULONG_PTR cookie = 0;
+    const bool activated = resources.context() != INVALID_HANDLE_VALUE && ActivateActCtx(resources.context(), &cookie);
+    InitCommonControlsOfContext();
+    const bool created =
+        !hidden.empty() &&
+        CreateIndirect(reinterpret_cast<const DLGTEMPLATE*>(hidden.data()), resources.module(), HWND_MESSAGE);
+    if (activated) DeactivateActCtx(0, cookie);
+    if (created) return true;
     error = "qlcheck: the launcher window cannot be made from QLauncher.exe's template for the preview\n";
     return false;
 }

@@ -12,7 +12,9 @@
 
 namespace ql::win32 {
 
-// QLauncher.exe loaded for its resources only: none of its code runs.
+// QLauncher.exe loaded for its resources only (none of its code runs), with the activation
+// context of its manifest, so that its window is made of the same controls (common controls 6)
+// as in the launcher's process.
 class LauncherResources {
 public:
     LauncherResources() = default;
@@ -23,9 +25,12 @@ public:
     // Loads the QLauncher.exe in qlcheck.exe's folder; false with the reason in error.
     bool Load(std::string& error);
     HMODULE module() const { return module_; }
+    // The launcher's activation context; INVALID_HANDLE_VALUE when its exe has no manifest.
+    HANDLE context() const { return context_; }
 
 private:
     HMODULE module_ = nullptr;
+    HANDLE context_ = INVALID_HANDLE_VALUE;
 };
 
 class CPreviewDlg final : public CDialog {

@@ -59,6 +59,10 @@ bool Win32MenuPreview::Finish(LaunchEntries& entries, const LauncherConfig& conf
     EveryPathExists everywhere;
     Win32FileSystem here;
     RefreshEntries(entries, request_.allAvailable ? static_cast<FileSystem&>(everywhere) : here, controls_);
+    // The launcher's first tab stop (Close) has the focus: the control is told so, to look
+    // focused, while the real focus stays where it is.
+    const HWND firstTabStop = GetNextDlgTabItem(window_.m_hWnd, nullptr, FALSE);
+    if (firstTabStop != nullptr) SendMessageW(firstTabStop, WM_SETFOCUS, 0, 0);
 
     const std::string size = std::to_string(request_.screen.width) + "x" + std::to_string(request_.screen.height);
     const std::optional<RgbImage> image = DrawMaximisedWindow(window_.m_hWnd, request_.screen);
