@@ -81,11 +81,6 @@ INT_PTR CDialog::DoModal() {
     return m_result;
 }
 
-bool CDialog::CreateIndirect(const DLGTEMPLATE* dialogTemplate, HINSTANCE module, HWND parent) {
-    return CreateDialogIndirectParamW(module, dialogTemplate, parent, DialogProc, reinterpret_cast<LPARAM>(this)) !=
-           nullptr;
-}
-
 void CDialog::RunModalLoop() {
     MSG message;
     while (!m_endRequested) {
