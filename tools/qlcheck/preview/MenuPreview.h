@@ -32,32 +32,24 @@ public:
 class BothViews final : public LauncherView {
 public:
     BothViews(LauncherView& first, LauncherView& second) : first_(first), second_(second) {}
-    void SetCaptionText(std::u16string_view text) override {
-        first_.SetCaptionText(text);
-        second_.SetCaptionText(text);
-    }
-    void SetCloseText(std::u16string_view text) override {
-        first_.SetCloseText(text);
-        second_.SetCloseText(text);
-    }
-    void ShowCloseImage(std::u16string_view path) override {
-        first_.ShowCloseImage(path);
-        second_.ShowCloseImage(path);
-    }
-    void ShowBannerImage(std::u16string_view path) override {
-        first_.ShowBannerImage(path);
-        second_.ShowBannerImage(path);
-    }
+    void SetCaptionText(std::u16string_view text) override { Both(&LauncherView::SetCaptionText, text); }
+    void SetCloseText(std::u16string_view text) override { Both(&LauncherView::SetCloseText, text); }
+    void ShowCloseImage(std::u16string_view path) override { Both(&LauncherView::ShowCloseImage, path); }
+    void ShowBannerImage(std::u16string_view path) override { Both(&LauncherView::ShowBannerImage, path); }
     void SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) override {
-        first_.SetEntryTitle(entryIndex, title);
-        second_.SetEntryTitle(entryIndex, title);
+        Both(&LauncherView::SetEntryTitle, entryIndex, title);
     }
     void ReportMissingConfiguration(std::u16string_view configPath) override {
-        first_.ReportMissingConfiguration(configPath);
-        second_.ReportMissingConfiguration(configPath);
+        Both(&LauncherView::ReportMissingConfiguration, configPath);
     }
 
 private:
+    template <class... Args>
+    void Both(void (LauncherView::*call)(Args...), Args... args) {
+        (first_.*call)(args...);
+        (second_.*call)(args...);
+    }
+
     LauncherView& first_;
     LauncherView& second_;
 };
