@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "launch/EntryLaunch.h"
 #include "tools/qlcheck/preview/PictureFile.h"
 #include "ui/LauncherControls.h"
 
 namespace ql {
 
 // The display mode the launcher sets on its return, so the screen it is seen on most.
-constexpr PixelSize kDefaultPreviewScreen{1024, 768};
+constexpr PixelSize kDefaultPreviewScreen{kResetWidth, kResetHeight};
 // Each side of --size, in pixels: up to a 4K screen and beyond, within what a 32-bit
 // process can draw and encode at once.
 constexpr int kLargestPreviewSide = 4096;
