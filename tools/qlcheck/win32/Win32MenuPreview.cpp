@@ -25,10 +25,12 @@ std::string SystemErrorText(DWORD code) {
     return words;
 }
 
-// Writes the whole file anew; the system's reason when that fails.
+// Writes the whole file anew; the system's reason when that fails, and then no half-written
+// picture stays behind.
 bool WriteWholeFile(std::u16string_view path, const std::string& bytes, std::string& reason) {
+    const auto widePath = ToWide(path);
     const HANDLE file =
-        CreateFileW(ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         reason = SystemErrorText(GetLastError());
         return false;
@@ -39,7 +41,9 @@ bool WriteWholeFile(std::u16string_view path, const std::string& bytes, std::str
     if (!wrote) reason = SystemErrorText(GetLastError());
     const bool closed = CloseHandle(file);
     if (wrote && !closed) reason = SystemErrorText(GetLastError());
-    return wrote && closed;
+    if (wrote && closed) return true;
+    DeleteFileW(widePath.c_str());
+    return false;
 }
 
 }  // namespace
