@@ -28,7 +28,7 @@ std::string SystemErrorText(DWORD code) {
 // Writes the whole file anew; the system's reason when that fails, and then no half-written
 // picture stays behind.
 bool WriteWholeFile(std::u16string_view path, const std::string& bytes, std::string& reason) {
-    const auto widePath = ToWide(path);
+    const WideCopy widePath(path);
     const HANDLE file =
         CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
