@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
 """Launching entries with real double-clicks: drive K:, working directory, command line, screen
 modes, the companion notification, the pre-start program of the third entry and its pause, and
-the launcher's return."""
+the launcher's return.
+
+Times come from one of two places. A wait of the launcher is measured on its own clock, in its
+trace. Across processes a bound holds only where the events are ordered by cause: a program
+reports its start some time after it was started (later still on a busy machine), so a lower
+bound starts from a moment before the launcher acted (the double-click) and never from another
+program's own report; upper bounds keep seconds of margin."""
 
 import os
 import time
@@ -15,6 +21,7 @@ SUBST_DIRECTORY = "c:\\windows\\system32"
 PRE_START_DIRECTORY = "k:\\torvex\\exe"
 RETURN_PAUSE_MS = 15000
 PRE_START_WAIT_MS = 10000
+CLOCK_TICK_MS = 20  # the launcher's trace clock (GetTickCount) may advance a tick late
 
 
 def now_ms():
@@ -50,15 +57,27 @@ class Launch(LaunchTestCase):
                         f"more than one notification for the launch: {s.notifications()}")
         return back, s.notifications()[-1]
 
+    def launch_steps(self):
+        """{event: ms} of the latest launch in the launcher's own trace, once it is complete;
+        an event is named by its text before the first ":" or "(", e.g. "program started"."""
+        def complete():
+            trace = self.session.trace()
+            starts = [i for i, (_, _, event) in enumerate(trace) if event.startswith("double-click")]
+            steps = trace[starts[-1]:] if starts else []
+            return steps if steps and steps[-1][2].startswith("launcher back in front") else None
+        steps = wait_until(complete, 30, "the launch's last trace step")
+        return {event.split(":")[0].split(" (")[0].strip(): ms for ms, _, event in steps}
+
     def display_changes(self, mode, after, before=float("inf")):
         return [e for e in self.session.watch_events("displaychange")
                 if (e["width"], e["height"]) == mode and after < e["t"] < before]
 
-    def assert_broadcast_after_change(self, changes, mode):
-        """Wine tells the windows itself right after a change; the launcher's own broadcast
-        follows after its 1000 ms pause."""
+    def assert_broadcast_after_change(self, changes, mode, cause):
+        """Wine tells the windows itself of a change; the launcher's own broadcast follows after
+        its 1000 ms pause, counted here from the cause of the change (the host clock, ms): when
+        Wine's notice reaches the watcher is up to Wine."""
         self.assertGreaterEqual(len(changes), 2, f"no broadcast of {mode} after the change: {changes}")
-        self.assertGreaterEqual(changes[-1]["t"] - changes[0]["t"], 900, "the broadcast came without the pause")
+        self.assertGreaterEqual(changes[-1]["t"] - cause, 1000, "the broadcast came without the pause")
 
     def test_ordinary_entry_runs_mapped_in_its_mode_and_brings_the_launcher_back(self):
         s = self.session
@@ -83,17 +102,20 @@ class Launch(LaunchTestCase):
         self.assertLess(calls[0]["tEnd"], calls[1]["t"], "the unmapping was not waited for")
         self.assertLess(calls[1]["tEnd"], started["t"], "the mapping was not waited for")
         to_entry_mode = self.display_changes((800, 600), clicked, started["t"])
-        self.assert_broadcast_after_change(to_entry_mode, (800, 600))
-        self.assertGreaterEqual(started["t"] - to_entry_mode[-1]["t"], 450, "no pause after the broadcast")
+        self.assert_broadcast_after_change(to_entry_mode, (800, 600), clicked)
+        # The broadcast is a sent message: the watcher logged it before the launcher went on.
+        self.assertGreaterEqual(started["t"] - to_entry_mode[-1]["t"], 500 - CLOCK_TICK_MS, "no pause after the broadcast")
 
         s.release_probe()
         ended = wait_until(lambda: s.probe_events("end"), 60, "the probe's end")[0]
         back, notice = self.finish_launch(clicked)
         self.assertEqual(RESET_MODE, s.display_mode())
         to_reset_mode = self.display_changes(RESET_MODE, ended["t"])
-        self.assert_broadcast_after_change(to_reset_mode, RESET_MODE)
+        self.assert_broadcast_after_change(to_reset_mode, RESET_MODE, ended["t"])
         self.assertGreater(notice["t"], to_reset_mode[-1]["t"], "the companion was notified before the reset")
-        self.assertLessEqual(notice["t"], back["t"])
+        # The companion reads its message whenever it gets to it: the order is the launcher's.
+        self.assertEqual(["display reset to 1024x768", "companion notified", "launcher back in front, maximised"],
+                         list(self.launch_steps())[-3:])
         window = s.launcher()
         self.assertTrue(window["maximised"] and window["isForeground"], f"launcher not back in front: {window}")
         self.assertEqual(os.path.realpath(os.path.join(s.work, "maps", "plain")), os.path.realpath(s.drive_k),
@@ -146,6 +168,7 @@ class Launch(LaunchTestCase):
         back, notice = self.finish_launch(clicked)
         self.assertEqual(1, len(s.probe_events("start")))
         self.assertLess(back["t"] - notice["t"], RETURN_PAUSE_MS - 5000, "paused without a pre-start program")
+        self.assertNotIn(f"return pause {RETURN_PAUSE_MS} ms", self.launch_steps())
 
         s.install_probe("maps", "torvex", "TORVEX", "EXE", "launch.exe")
         clicked = now_ms()
@@ -163,26 +186,32 @@ class Launch(LaunchTestCase):
         self.assertEqual(PRE_START_DIRECTORY, directory_key(program_start["cwd"]))
 
         back, notice = self.finish_launch(clicked, notices_before=2)
-        self.assert_return_paused(back, notice)
+        self.assert_return_paused(clicked, back, notice)
 
         # A pre-start program that outlasts its 10 s: the launcher goes on and leaves it running.
         clicked = now_ms()
         s.double_click_entry(2, s.launcher())
         pre_start = s.wait_probe_started(4)
         program_start = s.wait_probe_started(5, timeout=60 + PRE_START_WAIT_MS / 1000)
-        self.assertGreater(program_start["t"] - pre_start["t"], PRE_START_WAIT_MS - 100)
+        self.assertGreaterEqual(program_start["t"] - clicked, PRE_START_WAIT_MS, "the 10 s were not waited for")
         self.assertLess(program_start["t"] - pre_start["t"], PRE_START_WAIT_MS + 10000)
         self.assertNotIn(pre_start["pid"], [e["pid"] for e in s.probe_events("end")], "the pre-start program was ended")
         back, notice = self.finish_launch(clicked, notices_before=3)
-        self.assert_return_paused(back, notice)
+        steps = self.assert_return_paused(clicked, back, notice)
+        waited = steps[f"pre-start program still running after {PRE_START_WAIT_MS // 1000} s, left running"]
+        self.assertGreaterEqual(waited - steps["pre-start program started"], PRE_START_WAIT_MS - CLOCK_TICK_MS)
+        self.assertLess(steps["program started"], waited + 5000)
 
-    def assert_return_paused(self, back, notice):
-        """Seen from outside (the companion may log its message a little late) and in the trace."""
-        self.assertGreater(back["t"] - notice["t"], RETURN_PAUSE_MS - 1000, "no 15 s pause before the return")
+    def assert_return_paused(self, clicked, back, notice):
+        """The pause on the launcher's clock, its bounds from outside; returns the launch's steps."""
+        self.assertGreaterEqual(back["t"] - clicked, RETURN_PAUSE_MS, "no 15 s pause before the return")
         self.assertLess(back["t"] - notice["t"], RETURN_PAUSE_MS + 10000)
-        steps = {event.split(",")[0]: ms for ms, _, event in self.session.trace()[-3:]}
-        self.assertEqual(["companion notified", "return pause 15000 ms", "launcher back in front"], list(steps))
-        self.assertGreaterEqual(steps["launcher back in front"] - steps["return pause 15000 ms"], RETURN_PAUSE_MS - 20)
+        steps = self.launch_steps()
+        self.assertEqual(["companion notified", f"return pause {RETURN_PAUSE_MS} ms", "launcher back in front, maximised"],
+                         list(steps)[-3:])
+        pause = steps["launcher back in front, maximised"] - steps[f"return pause {RETURN_PAUSE_MS} ms"]
+        self.assertGreaterEqual(pause, RETURN_PAUSE_MS - CLOCK_TICK_MS)
+        return steps
 
     def test_second_double_click_while_a_program_runs_starts_nothing(self):
         s = self.session

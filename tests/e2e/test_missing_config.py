@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
-"""A configuration file that cannot be opened: the error box, then the launcher ends by itself."""
+"""A configuration file that cannot be opened: the error box, then the launcher ends by itself.
 
+The companion logs a notification when it reads it, which on a busy machine may be well after
+the launcher posted it: the pause is bounded from the key that closed the box, a moment before
+the launcher went on, and the order of notification and showing comes from the launcher's side
+(its window was shown before it posted the second)."""
+
+import time
 from qlharness.constants import CLOSE, ENTRY_BUTTONS
 from qlharness.session import control
 from qlharness.testing import LauncherTestCase, main
@@ -29,19 +35,20 @@ class MissingConfiguration(LauncherTestCase):
 
         s.record_launcher_shows("shows.log")  # the window shows only briefly before it ends
         s.xdotool("mousemove", "10", "1000")
+        closed = time.time() * 1000  # the box closes after this, and the pause follows
         s.key("Return")
         s.wait_launcher_exit(60)  # ends without any further input
         first, second = wait_until(lambda: len(s.notifications()) >= 2 and s.notifications(), 10,
                                    "the second notification")[:2]
         self.assertEqual(2, len(s.notifications()))
-        self.assertGreaterEqual(second["t"] - first["t"], PAUSE_MS - 50)
+        self.assertGreaterEqual(second["t"] - closed, PAUSE_MS)
         self.assertLess(second["t"] - first["t"], PAUSE_MS + 5000)
         self.assertFalse(first["launcher"].get("visible"), "the window showed before the pause")
 
         shows = s.recorded_shows("shows.log")
         self.assertEqual(1, len(shows), "the window was not shown maximised exactly once")
         shown = shows[0]
-        self.assertGreaterEqual(shown["t"] - first["t"], PAUSE_MS - 50, "shown before the pause ended")
+        self.assertGreaterEqual(shown["t"] - closed, PAUSE_MS, "shown before the pause ended")
         self.assertLessEqual(shown["t"], second["t"], "shown after the second notification")
         self.assertFalse(control(shown, CLOSE)["visible"], "the Close button is shown")
         for button in ENTRY_BUTTONS:

@@ -25,13 +25,17 @@ void Write(const std::string& text, FILE* stream) {
     std::fflush(stream);  // while the console still shows UTF-8
 }
 
+// Static: the exit paths that skip the return (Ctrl+C, an abort ...) close it from their handlers.
+ql::ConsoleSession console;
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    ql::win32::CloseOnEveryExit(console);
+    ql::win32::Win32Console consoleApi;
+    console.Open(consoleApi);
     std::vector<std::u16string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(ql::win32::AsUtf16(argv[i]));
-    ql::win32::Win32Console consoleApi;
-    const ql::ConsoleSession console(consoleApi);  // the console is put back as it was on return
     ql::win32::Win32CheckFileSystem files;
     ql::win32::Win32SystemProbe probe;
     ql::win32::Win32MenuPreview preview;
@@ -41,5 +45,6 @@ int wmain(int argc, wchar_t** argv) {
     const int exitCode = ql::RunQlcheck(args, system, out, error);
     Write(out, stdout);
     Write(error, stderr);
+    console.Close(consoleApi);
     return exitCode;
 }

@@ -100,7 +100,7 @@ void CDialog::RunModalLoop() {
 const MessageMapEntry* CDialog::FindEntry(UINT message, WPARAM wParam) const {
     for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
         for (const MessageMapEntry* entry = map->entries; entry != map->entriesEnd; ++entry) {
-            if (entry->message != message) continue;
+            if (message < entry->message || message > entry->lastMessage) continue;
             if (message == WM_COMMAND && (entry->code != HIWORD(wParam) || entry->id != LOWORD(wParam))) continue;
             return entry;
         }
@@ -109,19 +109,13 @@ const MessageMapEntry* CDialog::FindEntry(UINT message, WPARAM wParam) const {
 }
 
 bool CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    CtlColorArgs colourArgs{};
-    if (IsControlColourMessage(message)) {
-        colourArgs = {reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX};
-        lParam = reinterpret_cast<LPARAM>(&colourArgs);
-        message = WM_CTLCOLOR_FOLDED;
-    }
     const MessageMapEntry* entry = FindEntry(message, wParam);
     if (entry == nullptr) return false;
     // A handler may run a nested loop (About box, a launch) that dispatches to this dialog
     // again, so the outer message keeps its own default request.
     const bool outerDefaultRequested = m_defaultRequested;
     m_defaultRequested = false;
-    result = entry->call(*this, wParam, lParam);
+    result = entry->call(*this, message, wParam, lParam);
     const bool handled = !m_defaultRequested;
     m_defaultRequested = outerDefaultRequested;
     return handled;

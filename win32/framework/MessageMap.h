@@ -8,21 +8,15 @@
 
 class CDialog;
 
-// The control-colour messages (WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN ...) arrive at
-// a table as this one message, with the control kind (CTLCOLOR_DLG, CTLCOLOR_STATIC, ...).
-constexpr UINT WM_CTLCOLOR_FOLDED = 0x0019;
-
-struct CtlColorArgs {
-    HDC dc;
-    HWND window;
-    UINT kind;
-};
-
+// An entry handles the messages from message to lastMessage: one message, or the range of the
+// control-colour messages. Handlers take the parameters by value only: any program may post any
+// message number with any parameters, so none is read as a pointer.
 struct MessageMapEntry {
     UINT message;
+    UINT lastMessage;
     UINT code;  // notification code (WM_COMMAND only)
     UINT id;    // control id (WM_COMMAND only)
-    LRESULT (*call)(CDialog& target, WPARAM wParam, LPARAM lParam);
+    LRESULT (*call)(CDialog& target, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 struct MessageMap {
@@ -39,7 +33,7 @@ constexpr MessageMap MakeMessageMap(const MessageMap* base, const MessageMapEntr
 // ON_WM_SYSCOMMAND: void OnSysCommand(UINT id, LPARAM lParam).
 template <class T, void (T::*Member)(UINT, LPARAM)>
 constexpr MessageMapEntry OnSysCommandEntry() {
-    return {WM_SYSCOMMAND, 0, 0, [](CDialog& target, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    return {WM_SYSCOMMAND, WM_SYSCOMMAND, 0, 0, [](CDialog& target, UINT, WPARAM wParam, LPARAM lParam) -> LRESULT {
                 (static_cast<T&>(target).*Member)(static_cast<UINT>(wParam), lParam);
                 return 0;
             }};
@@ -48,7 +42,7 @@ constexpr MessageMapEntry OnSysCommandEntry() {
 // ON_WM_PAINT: void OnPaint().
 template <class T, void (T::*Member)()>
 constexpr MessageMapEntry OnPaintEntry() {
-    return {WM_PAINT, 0, 0, [](CDialog& target, WPARAM, LPARAM) -> LRESULT {
+    return {WM_PAINT, WM_PAINT, 0, 0, [](CDialog& target, UINT, WPARAM, LPARAM) -> LRESULT {
                 (static_cast<T&>(target).*Member)();
                 return 0;
             }};
@@ -57,17 +51,19 @@ constexpr MessageMapEntry OnPaintEntry() {
 // ON_WM_QUERYDRAGICON: HCURSOR OnQueryDragIcon().
 template <class T, HCURSOR (T::*Member)()>
 constexpr MessageMapEntry OnQueryDragIconEntry() {
-    return {WM_QUERYDRAGICON, 0, 0, [](CDialog& target, WPARAM, LPARAM) -> LRESULT {
+    return {WM_QUERYDRAGICON, WM_QUERYDRAGICON, 0, 0, [](CDialog& target, UINT, WPARAM, LPARAM) -> LRESULT {
                 return reinterpret_cast<LRESULT>((static_cast<T&>(target).*Member)());
             }};
 }
 
-// ON_WM_CTLCOLOR: HBRUSH OnCtlColor(HDC, HWND, UINT kind).
+// ON_WM_CTLCOLOR: HBRUSH OnCtlColor(HDC, HWND, UINT kind) for each of WM_CTLCOLORMSGBOX ...
+// WM_CTLCOLORSTATIC, whose order gives the kind (CTLCOLOR_MSGBOX ... CTLCOLOR_STATIC).
 template <class T, HBRUSH (T::*Member)(HDC, HWND, UINT)>
 constexpr MessageMapEntry OnCtlColorEntry() {
-    return {WM_CTLCOLOR_FOLDED, 0, 0, [](CDialog& target, WPARAM, LPARAM lParam) -> LRESULT {
-                const auto& args = *reinterpret_cast<const CtlColorArgs*>(lParam);
-                return reinterpret_cast<LRESULT>((static_cast<T&>(target).*Member)(args.dc, args.window, args.kind));
+    return {WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC, 0, 0,
+            [](CDialog& target, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+                return reinterpret_cast<LRESULT>((static_cast<T&>(target).*Member)(
+                    reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX));
             }};
 }
 
@@ -75,7 +71,7 @@ constexpr MessageMapEntry OnCtlColorEntry() {
 // the member receives the control id.
 template <class T, void (T::*Member)(int)>
 constexpr MessageMapEntry OnControlEntry(UINT code, UINT id) {
-    return {WM_COMMAND, code, id, [](CDialog& target, WPARAM wParam, LPARAM) -> LRESULT {
+    return {WM_COMMAND, WM_COMMAND, code, id, [](CDialog& target, UINT, WPARAM wParam, LPARAM) -> LRESULT {
                 (static_cast<T&>(target).*Member)(LOWORD(wParam));
                 return 0;
             }};
@@ -84,7 +80,7 @@ constexpr MessageMapEntry OnControlEntry(UINT code, UINT id) {
 // ON_COMMAND: the command id (WM_COMMAND with code 0, as a button click or a menu item sends it).
 template <class T, void (T::*Member)()>
 constexpr MessageMapEntry OnCommandEntry(UINT id) {
-    return {WM_COMMAND, 0, id, [](CDialog& target, WPARAM, LPARAM) -> LRESULT {
+    return {WM_COMMAND, WM_COMMAND, 0, id, [](CDialog& target, UINT, WPARAM, LPARAM) -> LRESULT {
                 (static_cast<T&>(target).*Member)();
                 return 0;
             }};
