@@ -21,9 +21,9 @@ constexpr Rgb kDefaultBackground{232, 232, 232};
 // The state of one load, and what it does with each examined line.
 class ConfigurationLoad {
 public:
-    ConfigurationLoad(LauncherView& view, ConfigPlatform& platform, LaunchEntries& entries,
+    ConfigurationLoad(LauncherView& view, ReaderApi& api, LaunchEntries& entries,
                       LauncherConfig& config, ReadObserver* observer)
-        : view_(view), platform_(platform), entries_(entries), config_(config), observer_(observer) {}
+        : view_(view), api_(api), entries_(entries), config_(config), observer_(observer) {}
 
     void ReadLine(const RawLine& raw);
     void Finish(ReadEnd reason, std::uint32_t lastLineNumber);
@@ -52,7 +52,7 @@ private:
     void ReportUnsearched(const MenuOption& option, OptionOutcome outcome);
 
     LauncherView& view_;
-    ConfigPlatform& platform_;
+    ReaderApi& api_;
     LaunchEntries& entries_;
     LauncherConfig& config_;
     ReadObserver* observer_;
@@ -119,7 +119,7 @@ QuotedOptionScan ConfigurationLoad::Take(const MenuOption& option, TextField& fi
     if (position == std::u16string_view::npos) return QuotedOptionScan{};  // most options, most lines
     const QuotedOptionScan scan = ScanQuotedValue(line_, position);
     if (scan.status == QuotedOptionStatus::Found) {
-        // FindQuotedOption and StripQuotes in one copy: the content is what StripQuotes leaves.
+        // Only the text between the quotes is kept, without blanks at its ends.
         field.assign(QuotedContent(scan.quoted));
     } else if (scan.status == QuotedOptionStatus::NoQuotedValue) {
         Report(option, scan, OptionOutcome::NoQuotedValue, {});
@@ -216,7 +216,7 @@ void ConfigurationLoad::ReadBlockTitle(const MenuOption& option) {
 }
 
 void ConfigurationLoad::MakeBackground(Rgb colour) {
-    platform_.MakeBackgroundBrush(colour);
+    api_.MakeBackgroundBrush(colour);
     config_.background = colour;
     backgroundMade_ = true;
 }
@@ -238,19 +238,19 @@ void ConfigurationLoad::ReportUnsearched(const MenuOption& option, OptionOutcome
 
 }  // namespace
 
-void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ConfigPlatform& platform,
+void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ReaderApi& api,
                            LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer) {
     ResetConfiguration(entries, config);
     config.configPath.assign(path);
 
-    std::unique_ptr<ByteSource> file = platform.OpenForReading(config.configPath.view());
+    std::unique_ptr<ByteSource> file = api.OpenForReading(config.configPath.view());
     if (!file) {
         view.ReportMissingConfiguration(config.configPath.view());
         return;
     }
     view.SetCaptionText(u"");
 
-    ConfigurationLoad load(view, platform, entries, config, observer);
+    ConfigurationLoad load(view, api, entries, config, observer);
     LineReader reader(*file);
     RawLine raw;
     std::uint32_t lastLineNumber = 0;
@@ -262,12 +262,12 @@ void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ConfigP
     load.Finish(reader.end(), lastLineNumber);
 }
 
-void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ConfigPlatform& platform,
+void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ReaderApi& api,
                        LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer) {
     TextField path;
     const ConfigPathRule rule = TakeConfigPath(commandTail, path);
     if (observer) observer->OnConfigPath(rule, path.view());
-    LoadConfigurationFile(path.view(), view, platform, entries, config, observer);
+    LoadConfigurationFile(path.view(), view, api, entries, config, observer);
 }
 
 }  // namespace ql

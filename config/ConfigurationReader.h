@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "config/ConfigPlatform.h"
+#include "config/ReaderApi.h"
 #include "config/LaunchEntry.h"
 #include "config/LauncherView.h"
 #include "config/ReadObserver.h"
@@ -14,12 +14,12 @@ namespace ql {
 // Resets the records, opens the file at path (or reports it missing to the view and returns),
 // reads it line by line, and finally makes the background brush if no valid -k made one.
 // observer, when given, hears what the reader takes and ignores; it changes nothing.
-void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ConfigPlatform& platform,
+void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ReaderApi& api,
                            LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer = nullptr);
 
 // The launcher's way in: the file named with -f in the command tail (TakeConfigPath), read
 // with LoadConfigurationFile.
-void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ConfigPlatform& platform,
+void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ReaderApi& api,
                        LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer = nullptr);
 
 }  // namespace ql

@@ -44,15 +44,4 @@ using LaunchEntries = std::array<LaunchEntry, kEntryCount>;
 // alone: the brush belongs to the window and outlives a load.
 void ResetConfiguration(LaunchEntries& entries, LauncherConfig& config);
 
-struct EntryControls {
-    int buttonId;
-    int labelId;
-};
-
-// Entry index -> the entry's button and label; any index outside 0..7 gives entry 0's pair.
-EntryControls EntryControlMap(std::int32_t entryIndex);
-
-// Entry button id -> entry index, or -1 for any other control.
-int EntryIndexForButton(int controlId);
-
 }  // namespace ql

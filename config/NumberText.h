@@ -62,9 +62,4 @@ ValueReading<Rgb> ReadColourValue(std::u16string_view text) noexcept;
 // width:height with width > height > 0; what follows the second number is not looked at.
 ValueReading<ScreenMode> ReadScreenModeValue(std::u16string_view text) noexcept;
 
-inline std::optional<Rgb> ParseColourText(std::u16string_view text) noexcept { return ReadColourValue(text).value; }
-inline std::optional<ScreenMode> ParseResolutionText(std::u16string_view text) noexcept {
-    return ReadScreenModeValue(text).value;
-}
-
 }  // namespace ql

@@ -11,7 +11,6 @@ namespace ql {
 class OptionIndex {
 public:
     OptionIndex() noexcept { first_.fill(std::u16string_view::npos); }
-    explicit OptionIndex(std::u16string_view line) noexcept { Index(line); }
 
     // Forgets the previous line and indexes this one.
     void Index(std::u16string_view line) noexcept;

@@ -27,15 +27,6 @@ QuotedOptionScan ScanQuotedValue(std::u16string_view text, std::size_t optionPos
     return scan;
 }
 
-bool StoreQuotedOption(const QuotedOptionScan& scan, TextField& value) noexcept {
-    value.clear();
-    return scan.status == QuotedOptionStatus::Found && value.assign(scan.quoted);
-}
-
-bool FindQuotedOption(std::u16string_view option, std::u16string_view text, TextField& value) noexcept {
-    return StoreQuotedOption(ScanQuotedOption(option, text), value);
-}
-
 std::u16string_view QuotedContent(std::u16string_view value) noexcept {
     const std::size_t first = value.find(kQuote);
     const std::size_t last = value.rfind(kQuote);
@@ -49,12 +40,6 @@ std::u16string_view TrimBlanks(std::u16string_view text) noexcept {
     if (begin == std::u16string_view::npos) return {};
     const std::size_t end = text.find_last_not_of(kBlank);
     return text.substr(begin, end - begin + 1);
-}
-
-void StripQuotes(TextField& value) noexcept {
-    // The content lies inside the field itself: copy it out before storing it back.
-    const TextField content(QuotedContent(value.view()));
-    value = content;
 }
 
 }  // namespace ql

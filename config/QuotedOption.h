@@ -28,22 +28,11 @@ QuotedOptionScan ScanQuotedOption(std::u16string_view option, std::u16string_vie
 // The same for an option name already found at optionPosition (npos: not found).
 QuotedOptionScan ScanQuotedValue(std::u16string_view text, std::size_t optionPosition) noexcept;
 
-// Empties value, then stores the scan's quoted value in it when one was found.
-// A value too long for the field is treated as not found: cutting a path could name a
-// different file or program. Returns true when a value was stored.
-bool StoreQuotedOption(const QuotedOptionScan& scan, TextField& value) noexcept;
-
-// ScanQuotedOption followed by StoreQuotedOption.
-bool FindQuotedOption(std::u16string_view option, std::u16string_view text, TextField& value) noexcept;
-
 // The text without blanks (U+0020 only) at its ends.
 std::u16string_view TrimBlanks(std::u16string_view text) noexcept;
 
 // The text strictly between the first and the last double quote, without blanks (U+0020 only)
 // at its ends; the text unchanged when it holds fewer than two double quotes.
 std::u16string_view QuotedContent(std::u16string_view value) noexcept;
-
-// value becomes QuotedContent(value).
-void StripQuotes(TextField& value) noexcept;
 
 }  // namespace ql

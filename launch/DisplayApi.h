@@ -27,6 +27,11 @@ struct DisplayMode {
 
 constexpr std::int32_t kDisplayChangeSuccessful = 0;
 
+enum class ModeChange {
+    Apply,     // the mode is put in force
+    TestOnly,  // the display only says whether it would take the mode; nothing changes
+};
+
 class DisplayApi {
 public:
     virtual ~DisplayApi() = default;
@@ -34,9 +39,9 @@ public:
     virtual bool GetDevice(std::uint32_t index, DisplayDevice& device) = 0;
     // The mode the device is in now; false when it cannot be read.
     virtual bool ReadCurrentMode(std::u16string_view deviceName, DisplayMode& mode) = 0;
-    // Puts the mode in force for this session only (nothing stored); the platform's result
-    // code, kDisplayChangeSuccessful when the new mode is in force.
-    virtual std::int32_t ChangeMode(std::u16string_view deviceName, const DisplayMode& mode) = 0;
+    // Puts the mode in force for this session only (nothing stored), or only tests it; the
+    // platform's result code, kDisplayChangeSuccessful when the mode is (or would be) in force.
+    virtual std::int32_t ChangeMode(std::u16string_view deviceName, const DisplayMode& mode, ModeChange change) = 0;
     // Sends WM_DISPLAYCHANGE to every top-level window and returns once they have handled it.
     virtual void BroadcastDisplayChange(std::uintptr_t wParam, std::intptr_t lParam) = 0;
 };

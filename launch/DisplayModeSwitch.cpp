@@ -27,6 +27,34 @@ std::intptr_t PackedSize(std::int32_t width, std::int32_t height) {
     return static_cast<std::intptr_t>(low | (high << 16));
 }
 
+struct ModeRequest {
+    DisplayModeResult result;
+    std::uint32_t bitsPerPixel = 0;  // of the mode asked for
+};
+
+// The first attached display is asked for width x height, unless it is already in that mode.
+ModeRequest AskForMode(DisplayApi& display, std::int32_t width, std::int32_t height, ModeChange change) {
+    const std::vector<DisplayDevice> devices = CollectDisplayDevices(display);
+    if (devices.empty()) return {{DisplayModeOutcome::NoDisplay, 0}};
+    const DisplayDevice& first = devices.front();
+
+    DisplayMode mode;
+    if (!display.ReadCurrentMode(first.name, mode)) return {{DisplayModeOutcome::ModeUnreadable, 0}};
+
+    const auto wantedWidth = static_cast<std::uint32_t>(width);
+    const auto wantedHeight = static_cast<std::uint32_t>(height);
+    if (mode.width == wantedWidth && mode.height == wantedHeight) {
+        return {{DisplayModeOutcome::AlreadySet, 0}};
+    }
+
+    mode.width = wantedWidth;
+    mode.height = wantedHeight;
+    const std::int32_t result = display.ChangeMode(first.name, mode, change);
+    const DisplayModeOutcome outcome =
+        result == kDisplayChangeSuccessful ? DisplayModeOutcome::Changed : DisplayModeOutcome::Refused;
+    return {{outcome, result}, mode.bitsPerPixel};
+}
+
 }  // namespace
 
 DisplayModeResult SetDisplayMode(DisplayApi& display, Sleeper& sleeper, std::int32_t width,
@@ -34,28 +62,17 @@ DisplayModeResult SetDisplayMode(DisplayApi& display, Sleeper& sleeper, std::int
     constexpr std::uint32_t kPauseBeforeBroadcastMs = 1000;
     constexpr std::uint32_t kPauseAfterBroadcastMs = 500;
 
-    const std::vector<DisplayDevice> devices = CollectDisplayDevices(display);
-    if (devices.empty()) return {DisplayModeOutcome::NoDisplay, 0};
-    const DisplayDevice& first = devices.front();
-
-    DisplayMode mode;
-    if (!display.ReadCurrentMode(first.name, mode)) return {DisplayModeOutcome::ModeUnreadable, 0};
-
-    const auto wantedWidth = static_cast<std::uint32_t>(width);
-    const auto wantedHeight = static_cast<std::uint32_t>(height);
-    if (mode.width == wantedWidth && mode.height == wantedHeight) {
-        return {DisplayModeOutcome::AlreadySet, 0};
-    }
-
-    mode.width = wantedWidth;
-    mode.height = wantedHeight;
-    const std::int32_t result = display.ChangeMode(first.name, mode);
-    if (result != kDisplayChangeSuccessful) return {DisplayModeOutcome::Refused, result};
+    const ModeRequest request = AskForMode(display, width, height, ModeChange::Apply);
+    if (request.result.outcome != DisplayModeOutcome::Changed) return request.result;
 
     sleeper.SleepMs(kPauseBeforeBroadcastMs);
-    display.BroadcastDisplayChange(mode.bitsPerPixel, PackedSize(width, height));
+    display.BroadcastDisplayChange(request.bitsPerPixel, PackedSize(width, height));
     sleeper.SleepMs(kPauseAfterBroadcastMs);
-    return {DisplayModeOutcome::Changed, result};
+    return request.result;
+}
+
+DisplayModeResult TestDisplayMode(DisplayApi& display, std::int32_t width, std::int32_t height) {
+    return AskForMode(display, width, height, ModeChange::TestOnly).result;
 }
 
 }  // namespace ql

@@ -26,4 +26,8 @@ struct DisplayModeResult {
 DisplayModeResult SetDisplayMode(DisplayApi& display, Sleeper& sleeper, std::int32_t width,
                                  std::int32_t height);
 
+// Asks the same display for the same change as SetDisplayMode, as a test only: nothing
+// changes, nothing pauses, nothing is broadcast. Changed: the display would take the mode.
+DisplayModeResult TestDisplayMode(DisplayApi& display, std::int32_t width, std::int32_t height);
+
 }  // namespace ql

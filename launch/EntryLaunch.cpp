@@ -23,29 +23,29 @@ std::u16string DescribeDisplayResult(const DisplayModeResult& result) {
     return u"";
 }
 
-void SwitchDisplay(LaunchPlatform& platform, std::u16string_view purpose, std::int32_t width,
+void SwitchDisplay(LaunchSeams& seams, std::u16string_view purpose, std::int32_t width,
                    std::int32_t height) {
-    const DisplayModeResult result = SetDisplayMode(platform.display, platform.sleeper, width, height);
+    const DisplayModeResult result = SetDisplayMode(seams.display, seams.sleeper, width, height);
     std::u16string event(purpose);
     event += u" " + DecimalText(width) + u"x" + DecimalText(height) + u": ";
     event += DescribeDisplayResult(result);
-    platform.trace.Step(event);
+    seams.trace.Step(event);
 }
 
-void NotifyCompanionTraced(LaunchPlatform& platform) {
-    switch (NotifyCompanion(platform.windows, platform.sleeper)) {
-        case NotifyOutcome::Posted: platform.trace.Step(u"companion notified"); break;
-        case NotifyOutcome::NoCompanion: platform.trace.Step(u"companion not notified: no window \"Launch\""); break;
-        case NotifyOutcome::NoEditChild: platform.trace.Step(u"companion not notified: no Edit child"); break;
-        case NotifyOutcome::GaveUp: platform.trace.Step(u"companion not notified: 3 posts failed"); break;
+void NotifyCompanionTraced(LaunchSeams& seams) {
+    switch (NotifyCompanion(seams.windows, seams.sleeper)) {
+        case NotifyOutcome::Posted: seams.trace.Step(u"companion notified"); break;
+        case NotifyOutcome::NoCompanion: seams.trace.Step(u"companion not notified: no window \"Launch\""); break;
+        case NotifyOutcome::NoEditChild: seams.trace.Step(u"companion not notified: no Edit child"); break;
+        case NotifyOutcome::GaveUp: seams.trace.Step(u"companion not notified: 3 posts failed"); break;
     }
 }
 
-void RunPreStartProgram(LaunchPlatform& platform, LaunchEntry& entry) {
-    ChangeDirectory(kPreStartDirectory, platform.currentDirectory, platform.trace);
+void RunPreStartProgram(LaunchSeams& seams, LaunchEntry& entry) {
+    ChangeDirectory(kPreStartDirectory, seams.currentDirectory, seams.trace);
     const std::uint32_t error = RunProgram(
-        {u"pre-start program", kPreStartProgram, u"", kPreStartWaitSeconds}, platform.processes,
-        platform.trace);
+        {u"pre-start program", kPreStartProgram, u"", kPreStartWaitSeconds}, seams.processes,
+        seams.trace);
     if (error != 0) entry.launchFailed = 1;
 }
 
@@ -53,39 +53,39 @@ bool IsEntryIndex(std::int32_t index) { return index >= 0 && index < kEntryCount
 
 }  // namespace
 
-void StartEntry(LaunchPlatform& platform, LaunchEntries& entries, std::int32_t index) {
+void StartEntry(LaunchSeams& seams, LaunchEntries& entries, std::int32_t index) {
     if (!IsEntryIndex(index)) {
-        platform.trace.Step(u"no such entry, nothing started");
+        seams.trace.Step(u"no such entry, nothing started");
         return;
     }
     LaunchEntry& entry = entries[static_cast<std::size_t>(index)];
     entry.launchFailed = 0;
 
-    MapEntryDrive(entry, platform.processes, platform.currentDirectory, platform.trace);
+    MapEntryDrive(entry, seams.processes, seams.currentDirectory, seams.trace);
     if (index == kPreStartEntry) {
-        RunPreStartProgram(platform, entry);
+        RunPreStartProgram(seams, entry);
     } else {
-        SetEntryWorkingDirectory(entry, platform.currentDirectory, platform.trace);
+        SetEntryWorkingDirectory(entry, seams.currentDirectory, seams.trace);
     }
-    SwitchDisplay(platform, u"display for program", entry.displayWidth, entry.displayHeight);
+    SwitchDisplay(seams, u"display for program", entry.displayWidth, entry.displayHeight);
     RunProgram({u"program", entry.programPath.view(), entry.programArgs.view(), kNoWaitLimit},
-               platform.processes, platform.trace);
-    SwitchDisplay(platform, u"display reset to", kResetWidth, kResetHeight);
-    NotifyCompanionTraced(platform);
+               seams.processes, seams.trace);
+    SwitchDisplay(seams, u"display reset to", kResetWidth, kResetHeight);
+    NotifyCompanionTraced(seams);
 }
 
-void OnEntryDoubleClicked(LaunchPlatform& platform, LaunchEntries& entries, std::int32_t index) {
-    platform.launcherWindow.Minimise();
-    platform.trace.Step(u"double-click: launcher minimised");
-    StartEntry(platform, entries, index);
+void OnEntryDoubleClicked(LaunchSeams& seams, LaunchEntries& entries, std::int32_t index) {
+    seams.launcherWindow.Minimise();
+    seams.trace.Step(u"double-click: launcher minimised");
+    StartEntry(seams, entries, index);
     if (index == kPreStartEntry && entries[kPreStartEntry].launchFailed == 0) {
-        platform.trace.Step(u"return pause " + DecimalText(kPreStartReturnPauseMs) + u" ms");
-        platform.sleeper.SleepMs(kPreStartReturnPauseMs);
+        seams.trace.Step(u"return pause " + DecimalText(kPreStartReturnPauseMs) + u" ms");
+        seams.sleeper.SleepMs(kPreStartReturnPauseMs);
     }
-    platform.launcherWindow.BringToForeground();
-    platform.launcherWindow.Restore();
-    platform.launcherWindow.ShowMaximised();
-    platform.trace.Step(u"launcher back in front, maximised");
+    seams.launcherWindow.BringToForeground();
+    seams.launcherWindow.Restore();
+    seams.launcherWindow.ShowMaximised();
+    seams.trace.Step(u"launcher back in front, maximised");
 }
 
 }  // namespace ql

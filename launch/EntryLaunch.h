@@ -24,7 +24,7 @@ constexpr std::uint32_t kPreStartReturnPauseMs = 15000;
 constexpr std::int32_t kResetWidth = 1024;
 constexpr std::int32_t kResetHeight = 768;
 
-struct LaunchPlatform {
+struct LaunchSeams {
     DisplayApi& display;
     ProcessApi& processes;
     CurrentDirectory& currentDirectory;
@@ -37,10 +37,10 @@ struct LaunchPlatform {
 // Maps K:, chooses the working directory (entry 2: runs its pre-start program), switches to
 // the entry's screen mode, runs its program to the end, sets 1024 x 768 and notifies the
 // companion window. Nothing happens for an index outside 0..7.
-void StartEntry(LaunchPlatform& platform, LaunchEntries& entries, std::int32_t index);
+void StartEntry(LaunchSeams& seams, LaunchEntries& entries, std::int32_t index);
 
 // Minimises the launcher, runs StartEntry, pauses 15000 ms for entry 2 when its pre-start
 // program started, then brings the launcher back to the front, maximised.
-void OnEntryDoubleClicked(LaunchPlatform& platform, LaunchEntries& entries, std::int32_t index);
+void OnEntryDoubleClicked(LaunchSeams& seams, LaunchEntries& entries, std::int32_t index);
 
 }  // namespace ql

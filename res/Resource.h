@@ -4,10 +4,13 @@
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
 #define IDD_QLAUNCHER_DIALOG 102
+#define IDS_LAUNCHER_TITLE 103
 #define IDR_MAINFRAME 128
 #define IDB_BANNER 132
 
-// Launcher window controls; the Close button is IDCANCEL (2).
+// Launcher window controls. The Close button is IDCANCEL, so that Esc and the close box end
+// the window through it as well.
+#define IDC_CLOSE_BUTTON 2
 #define IDC_ENTRY0_BUTTON 1019
 #define IDC_ENTRY3_BUTTON 1020
 #define IDC_ENTRY0_LABEL 1022

@@ -1,6 +1,6 @@
 #include "ui/ClickFilter.h"
 
-#include "config/LaunchEntry.h"
+#include "ui/EntryControls.h"
 
 namespace ql {
 

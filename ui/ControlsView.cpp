@@ -1,13 +1,14 @@
 #include "ui/ControlsView.h"
 
+#include "res/Resource.h"
 #include "ui/EntryImages.h"
 #include "ui/EntryTitle.h"
 
 namespace ql {
 
-void ControlsView::SetCaptionText(std::u16string_view text) { window_.SetControlText(kCaptionStaticId, text); }
+void ControlsView::SetCaptionText(std::u16string_view text) { window_.SetControlText(IDC_CAPTION_STATIC, text); }
 
-void ControlsView::SetCloseText(std::u16string_view text) { window_.SetControlText(kCloseButtonId, text); }
+void ControlsView::SetCloseText(std::u16string_view text) { window_.SetControlText(IDC_CLOSE_BUTTON, text); }
 
 void ControlsView::ShowCloseImage(std::u16string_view path) { LoadCloseImage(path, window_); }
 

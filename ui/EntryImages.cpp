@@ -1,12 +1,11 @@
 #include "ui/EntryImages.h"
 
 #include "res/Resource.h"
+#include "ui/EntryControls.h"
 
 namespace ql {
 
 namespace {
-static_assert(kCloseButtonId == 2 /* IDCANCEL */ && kCaptionStaticId == IDC_CAPTION_STATIC && kBannerId == IDC_BANNER,
-              "the window's controls agree with res/Resource.h");
 
 // Loads path at the control's current size and shows it; false when the control does not exist.
 // A picture that does not load leaves the control as it was.
@@ -28,11 +27,11 @@ void LoadEntryImage(int entryIndex, const LaunchEntry& entry, LauncherControls& 
 }
 
 void LoadCloseImage(std::u16string_view path, LauncherControls& window) {
-    ShowImageAtControlSize(kCloseButtonId, ImageControl::Button, path, false, window);
+    ShowImageAtControlSize(IDC_CLOSE_BUTTON, ImageControl::Button, path, false, window);
 }
 
 void LoadBannerImage(std::u16string_view path, LauncherControls& window) {
-    ShowImageAtControlSize(kBannerId, ImageControl::Static, path, false, window);
+    ShowImageAtControlSize(IDC_BANNER, ImageControl::Static, path, false, window);
 }
 
 }  // namespace ql

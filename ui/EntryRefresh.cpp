@@ -1,6 +1,7 @@
 #include "ui/EntryRefresh.h"
 
 #include "ui/EntryAvailability.h"
+#include "ui/EntryControls.h"
 #include "ui/EntryImages.h"
 
 namespace ql {

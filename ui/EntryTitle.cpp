@@ -1,6 +1,6 @@
 #include "ui/EntryTitle.h"
 
-#include "config/LaunchEntry.h"
+#include "ui/EntryControls.h"
 
 namespace ql {
 

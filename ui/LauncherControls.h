@@ -1,5 +1,6 @@
 #pragma once
-// The launcher window's controls as the portable code drives them.
+// The launcher window's controls as the portable code drives them; controls by their ids in
+// res/Resource.h.
 
 #include <cstdint>
 #include <optional>
@@ -9,10 +10,6 @@ namespace ql {
 
 using ImageHandle = std::uintptr_t;  // 0: no image
 constexpr ImageHandle kNoImage = 0;
-
-constexpr int kCloseButtonId = 2;  // IDCANCEL
-constexpr int kCaptionStaticId = 1023;
-constexpr int kBannerId = 1036;
 
 struct PixelSize {
     int width;

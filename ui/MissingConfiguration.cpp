@@ -3,6 +3,7 @@
 #include <string>
 
 #include "launch/CompanionNotifier.h"
+#include "res/Resource.h"
 
 namespace ql {
 
@@ -15,7 +16,7 @@ TextField MissingConfigurationMessage(std::u16string_view configPath) {
 void ReactToMissingConfiguration(std::u16string_view configPath, LauncherControls& window, WindowMessaging& windows,
                                 Sleeper& sleeper) {
     constexpr std::uint32_t kPauseBeforeEndMs = 2000;
-    window.HideControl(kCloseButtonId);
+    window.HideControl(IDC_CLOSE_BUTTON);
     window.ShowErrorBox(MissingConfigurationMessage(configPath).view(), kMissingConfigurationCaption);
     NotifyCompanion(windows, sleeper);
     sleeper.SleepMs(kPauseBeforeEndMs);

@@ -83,8 +83,8 @@ public:
 
 void LoadConfigurationThroughput(benchmark::State& state) {
     const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
-    ql::testing::MemoryPlatform platform;
-    platform.AddFile(u"menu.txt", file);  // one copy, made before any peak is measured
+    ql::testing::MemoryReaderApi api;
+    api.AddFile(u"menu.txt", file);  // one copy, made before any peak is measured
     std::size_t peak = 0;
     for (auto _ : state) {
         CountingView view;
@@ -92,7 +92,7 @@ void LoadConfigurationThroughput(benchmark::State& state) {
         ql::LauncherConfig config;
         ResetHeapPeak();
         const std::size_t before = g_heapInUse;
-        ql::LoadConfiguration(u"-f \"menu.txt\"", view, platform, entries, config);
+        ql::LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config);
         peak = std::max(peak, g_heapPeak - before);
         benchmark::DoNotOptimize(view.calls);
     }
@@ -111,10 +111,10 @@ public:
 
 void CheckedLoadThroughput(benchmark::State& state) {
     const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
-    ql::testing::MemoryPlatform platform;
-    platform.AddFile(u"menu.txt", file);
+    ql::testing::MemoryReaderApi api;
+    api.AddFile(u"menu.txt", file);
     NothingExists files;
-    ql::QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files};
+    ql::QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
     std::size_t peak = 0;
     std::size_t warnings = 0;
     for (auto _ : state) {

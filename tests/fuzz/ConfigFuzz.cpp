@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "MemoryFiles.h"
+#include "Printers.h"
 #include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
 #include "config/NumberText.h"
 #include "config/OptionIndex.h"
 #include "config/ProgramArgs.h"
 #include "config/QuotedOption.h"
-#include "tools/qlcheck/RecordingView.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ struct LoadResult {
 };
 
 void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer, LoadResult& result) {
-    // The platform hands out the file in reads of at most maxRead bytes.
-    class Platform : public ql::testing::MemoryPlatform {
+    // The file comes in reads of at most maxRead bytes.
+    class ChunkedFile : public ql::testing::MemoryReaderApi {
     public:
-        Platform(std::string_view file, std::size_t maxRead) : file_(file), maxRead_(maxRead) {}
+        ChunkedFile(std::string_view file, std::size_t maxRead) : file_(file), maxRead_(maxRead) {}
         std::unique_ptr<ql::ByteSource> OpenForReading(std::u16string_view) override {
             return std::make_unique<ql::testing::MemorySource>(file_, maxRead_);
         }
@@ -58,8 +58,8 @@ void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer
     private:
         std::string_view file_;
         std::size_t maxRead_;
-    } platform(file, maxRead);
-    ql::LoadConfiguration(u"-f \"menu.txt\"", result.view, platform, result.entries, result.config, observer);
+    } api(file, maxRead);
+    ql::LoadConfiguration(u"-f \"menu.txt\"", result.view, api, result.entries, result.config, observer);
 }
 
 void CheckLoad(const LoadResult& result) {
@@ -105,19 +105,21 @@ void FuzzScanning(const std::uint8_t* data, std::size_t size) {
     }
 
     // The one-pass index finds each option where a plain search does.
-    const ql::OptionIndex index(text);
+    ql::OptionIndex index;
+    index.Index(text);
     for (char16_t name[] = u"-a"; name[1] <= u'z'; ++name[1]) {
         Require(index.FirstOccurrence(name) == text.find(name));
     }
 
-    ql::TextField value;
-    if (ql::FindQuotedOption(u"-c", text, value)) {
-        Require(value.length() >= 2 && value.view().front() == u'"' && value.view().back() == u'"');
+    // The reader's scan: a found value is quoted and fits a field, its content lies inside it.
+    const ql::QuotedOptionScan scan = ql::ScanQuotedValue(text, index.FirstOccurrence(u"-c"));
+    if (scan.status == ql::QuotedOptionStatus::Found || scan.status == ql::QuotedOptionStatus::TooLong) {
+        Require(scan.quoted.size() >= 2 && scan.quoted.front() == u'"' && scan.quoted.back() == u'"');
+        Require(ql::TextField::fits(scan.quoted) == (scan.status == ql::QuotedOptionStatus::Found));
+        Require(ql::QuotedContent(scan.quoted).size() + 2 <= scan.quoted.size());
     } else {
-        Require(value.empty());
+        Require(scan.quoted.empty());
     }
-    ql::StripQuotes(value);
-    Require(Holds(value));
 
     ql::TextField path(text);
     ql::TextField args;
@@ -126,8 +128,11 @@ void FuzzScanning(const std::uint8_t* data, std::size_t size) {
     ql::SplitProgramArgs(path, args);  // a split path does not split again
     Require(args.empty());
 
-    if (const auto colour = ql::ParseColourText(text)) (void)colour->red;
-    if (const auto mode = ql::ParseResolutionText(text)) Require(mode->width > mode->height && mode->height > 0);
+    const auto colour = ql::ReadColourValue(text);
+    Require(colour.value.has_value() == (colour.fault == ql::ValueFault::None));
+    const auto mode = ql::ReadScreenModeValue(text);
+    Require(mode.value.has_value() == (mode.fault == ql::ValueFault::None));
+    if (mode.value) Require(mode.value->width > mode.value->height && mode.value->height > 0);
 
     ql::TextField configPath;
     const ql::ConfigPathRule rule = ql::TakeConfigPath(text, configPath);

@@ -109,12 +109,12 @@ int ExitCode(const CheckResult& result) {
 }
 
 // Reads with the warnings hooks, then looks at the entries and the files they name.
-void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckPlatform&)>& load,
+void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckReaderApi&)>& load,
            QlcheckSystem& system) {
-    CheckPlatform platform(system.open);
+    CheckReaderApi api(system.open);
     ReadChecker checker(result.warnings, result.facts);
-    load(checker, platform);
-    result.opened = platform.opened();
+    load(checker, api);
+    result.opened = api.opened();
     if (!result.opened) return;
 
     CheckWindowImages(result.facts, system.files, result.warnings);
@@ -131,8 +131,8 @@ void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckPlat
 std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
-    Check(*result, [&](ReadChecker& checker, CheckPlatform& platform) {
-        LoadConfiguration(result->commandTail, view, platform, result->entries, result->config, &checker);
+    Check(*result, [&](ReadChecker& checker, CheckReaderApi& api) {
+        LoadConfiguration(result->commandTail, view, api, result->entries, result->config, &checker);
     }, system);
     return result;
 }
@@ -141,10 +141,10 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
     auto result = std::make_unique<CheckResult>();
     // The report names the command tail that makes the launcher read this file.
     result->commandTail = u"-f \"" + std::u16string(file) + u"\"";
-    Check(*result, [&](ReadChecker& checker, CheckPlatform& platform) {
+    Check(*result, [&](ReadChecker& checker, CheckReaderApi& api) {
         TextField path;
         checker.OnConfigPath(QuotedConfigPath(file, path), path.view());
-        LoadConfigurationFile(path.view(), view, platform, result->entries, result->config, &checker);
+        LoadConfigurationFile(path.view(), view, api, result->entries, result->config, &checker);
     }, system);
     return result;
 }

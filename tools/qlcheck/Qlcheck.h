@@ -7,7 +7,7 @@
 
 #include "config/LauncherView.h"
 #include "tools/qlcheck/CheckFileSystem.h"
-#include "tools/qlcheck/CheckPlatform.h"
+#include "tools/qlcheck/CheckReaderApi.h"
 #include "tools/qlcheck/SystemProbe.h"
 #include "tools/qlcheck/preview/MenuPreview.h"
 #include "tools/qlcheck/report/CheckResult.h"

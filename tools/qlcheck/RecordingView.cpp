@@ -1,14 +1,6 @@
 #include "tools/qlcheck/RecordingView.h"
 
-#include "tools/qlcheck/Utf8.h"
-
 namespace ql {
-
-std::ostream& operator<<(std::ostream& out, const ViewCall& call) {
-    out << call.operation << '(';
-    if (call.entryIndex) out << *call.entryIndex << ", ";
-    return out << '"' << ToUtf8(call.text) << "\")";
-}
 
 void RecordingView::Record(std::string operation, std::u16string_view text, std::optional<std::int32_t> entryIndex) {
     calls_.push_back(ViewCall{std::move(operation), entryIndex, std::u16string(text)});

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +15,6 @@ struct ViewCall {
     std::string operation;                 // such as "SetCaptionText"
     std::optional<std::int32_t> entryIndex;  // SetEntryTitle only
     std::u16string text;                   // the text or path argument
-
-    friend bool operator==(const ViewCall& a, const ViewCall& b) {
-        return a.operation == b.operation && a.entryIndex == b.entryIndex && a.text == b.text;
-    }
-    friend std::ostream& operator<<(std::ostream& out, const ViewCall& call);
 };
 
 class RecordingView : public LauncherView {

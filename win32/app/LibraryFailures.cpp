@@ -3,8 +3,10 @@
 // This file replaces two groups of libstdc++ functions by definitions of the same names; a
 // static link takes an archive member only for names that no object file defines, so the
 // library's own members below are left out. It depends on libstdc++'s internal interface
-// (bits/functexcept.h and the default terminate handler named in its manual), and is only
-// built into the mingw-w64 release exe. The gain is most of the non-resource part of the exe:
+// (bits/functexcept.h and the default terminate handler named in its manual), and is built
+// into every mingw-w64 build of QLauncher.exe (not into qlcheck.exe, nor into the native
+// tests). The gain is most of the non-resource part of the exe (scripts/bench-size.sh prints
+// the exe's parts):
 //
 // - __gnu_cxx::__verbose_terminate_handler, the default terminate handler, demangles the
 //   type of the uncaught exception: it pulls in the C++ demangler and, through it, mingw's
@@ -13,17 +15,20 @@
 //   carries the old copy-on-write std::string and, through it, std::random_device and the
 //   narrow std::string (together ~85 KB), whichever of them is called.
 //
-// Behaviour stays as before. bad_alloc and bad_array_new_length are thrown as before (the
-// configuration reader and the display switch catch bad_alloc). Nothing in the program
-// catches length_error, logic_error or out_of_range: throwing them always ended in the
-// terminate handler's message on the standard error and abort(), and that is what the
-// functions below do directly. The only difference: the terminate handler prints type names
-// other than those listed in ReadableName() in their mangled form; the launcher is a GUI
-// program that normally has no standard error to print to.
+// bad_alloc and bad_array_new_length are thrown as before (the configuration reader and the
+// display switch catch bad_alloc). length_error, logic_error and out_of_range are not thrown
+// at all: the functions below report them and abort(), where the native tests would throw.
+// Nothing in the program may catch them: tests/unit/app/product_catches_test.py fails for any
+// catch in the launcher's sources other than of std::bad_alloc. The report has the lines of
+// the library's own handler; it goes to the standard error, as the library's would, and to
+// the debug output, which a GUI program always has (DebugView, a debugger). Type names other
+// than those listed in ReadableName() appear in their mangled form.
 //
 // Should new code call a std::__throw_* function that is not defined here (std::stoi's
 // invalid_argument, say), the link takes functexcept.o again and fails with duplicate
 // definitions: then define that function here too.
+
+#include <windows.h>
 
 #include <cstdarg>
 #include <cstddef>
@@ -36,21 +41,33 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "app/LibraryMessage.h"
+
 namespace {
 
-void Print(const char* text) { std::fputs(text, stderr); }
+template <std::size_t N>
+void Format(char (&out)[N], const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    ql::FormatLibraryMessage(out, N, format, args);
+    va_end(args);
+}
+
+void Report(const char* text) {
+    std::fputs(text, stderr);
+    OutputDebugStringA(text);
+}
 
 // "terminate called after throwing an instance of '<type>'" and, for a std::exception, its
 // what() text: the lines of the library's own handler.
 [[noreturn]] void TerminateAfter(const char* typeName, const char* what) {
-    Print("terminate called after throwing an instance of '");
-    Print(typeName);
-    Print("'\n");
+    char message[768];
     if (what != nullptr) {
-        Print("  what():  ");
-        Print(what);
-        Print("\n");
+        Format(message, "terminate called after throwing an instance of '%s'\n  what():  %s\n", typeName, what);
+    } else {
+        Format(message, "terminate called after throwing an instance of '%s'\n", typeName);
     }
+    Report(message);
     std::abort();
 }
 
@@ -64,38 +81,6 @@ const char* ReadableName(const std::type_info& type) {
     return *name == '*' ? name + 1 : name;  // a leading '*' marks a local type
 }
 
-// The library's message formats use %s, %zu and %%; the text is cut at the buffer's end.
-void FormatInto(char* out, std::size_t size, const char* format, va_list args) {
-    std::size_t used = 0;
-    const auto put = [&](char c) {
-        if (used + 1 < size) out[used++] = c;
-    };
-    for (const char* p = format; *p != '\0'; ++p) {
-        if (*p != '%') {
-            put(*p);
-        } else if (p[1] == 's') {
-            for (const char* s = va_arg(args, const char*); *s != '\0'; ++s) put(*s);
-            ++p;
-        } else if (p[1] == 'z' && p[2] == 'u') {
-            char digits[3 * sizeof(std::size_t)];
-            std::size_t count = 0;
-            std::size_t value = va_arg(args, std::size_t);
-            do {
-                digits[count++] = static_cast<char>('0' + value % 10);
-                value /= 10;
-            } while (value != 0);
-            while (count > 0) put(digits[--count]);
-            p += 2;
-        } else if (p[1] == '%') {
-            put('%');
-            ++p;
-        } else {
-            put(*p);
-        }
-    }
-    out[used] = '\0';
-}
-
 }  // namespace
 
 namespace __gnu_cxx {
@@ -103,14 +88,14 @@ namespace __gnu_cxx {
 void __verbose_terminate_handler() {
     static bool terminating = false;
     if (terminating) {
-        Print("terminate called recursively\n");
+        Report("terminate called recursively\n");
         std::abort();
     }
     terminating = true;
 
     const std::type_info* type = abi::__cxa_current_exception_type();
     if (type == nullptr) {
-        Print("terminate called without an active exception\n");
+        Report("terminate called without an active exception\n");
         std::abort();
     }
     const char* what = nullptr;
@@ -141,7 +126,7 @@ void __throw_out_of_range_fmt(const char* format, ...) {
     char what[512];
     va_list args;
     va_start(args, format);
-    FormatInto(what, sizeof what, format, args);
+    ql::FormatLibraryMessage(what, sizeof what, format, args);
     va_end(args);
     TerminateAfter("std::out_of_range", what);
 }

@@ -2,15 +2,16 @@
 
 #include <commctrl.h>
 
+#include "res/Resource.h"
 #include "win32/ui/QLauncherDlg.h"
 
-namespace {
-// The launcher window's title marks a running launcher.
-constexpr wchar_t kLauncherTitle[] = L"Quorrin Launcher";
-}  // namespace
-
 bool CQLauncherApp::InitInstance() {
-    if (FindWindowExW(nullptr, nullptr, nullptr, kLauncherTitle) != nullptr) return false;
+    // The title the resource script gives the launcher window marks a running launcher.
+    wchar_t title[128];
+    if (LoadStringW(ResourceModule(), IDS_LAUNCHER_TITLE, title, 128) > 0 &&
+        FindWindowExW(nullptr, nullptr, nullptr, title) != nullptr) {
+        return false;
+    }
 
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);

@@ -101,7 +101,10 @@ const MessageMapEntry* CDialog::FindEntry(UINT message, WPARAM wParam) const {
     for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
         for (const MessageMapEntry* entry = map->entries; entry != map->entriesEnd; ++entry) {
             if (message < entry->message || message > entry->lastMessage) continue;
-            if (message == WM_COMMAND && (entry->code != HIWORD(wParam) || entry->id != LOWORD(wParam))) continue;
+            if (message == WM_COMMAND) {
+                const bool control = entry->id == kAnyControl || entry->id == LOWORD(wParam);
+                if (entry->code != HIWORD(wParam) || !control) continue;
+            }
             return entry;
         }
     }

@@ -58,7 +58,7 @@ protected:
     static const MessageMap messageMap;
 
 private:
-    static const MessageMapEntry messageEntries[2];
+    static const MessageMapEntry messageEntries[];
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     const MessageMapEntry* FindEntry(UINT message, WPARAM wParam) const;

@@ -8,6 +8,9 @@
 
 class CDialog;
 
+// A row's control id that stands for every control (ids are 16 bits: none is this).
+constexpr UINT kAnyControl = 0xFFFFFFFF;
+
 // An entry handles the messages from message to lastMessage: one message, or the range of the
 // control-colour messages. Handlers take the parameters by value only: any program may post any
 // message number with any parameters, so none is read as a pointer.
@@ -15,7 +18,7 @@ struct MessageMapEntry {
     UINT message;
     UINT lastMessage;
     UINT code;  // notification code (WM_COMMAND only)
-    UINT id;    // control id (WM_COMMAND only)
+    UINT id;    // control id (WM_COMMAND only), or kAnyControl
     LRESULT (*call)(CDialog& target, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
@@ -67,8 +70,8 @@ constexpr MessageMapEntry OnCtlColorEntry() {
             }};
 }
 
-// ON_COMMAND / ON_CONTROL: WM_COMMAND with this notification code from this control id;
-// the member receives the control id.
+// ON_COMMAND / ON_CONTROL: WM_COMMAND with this notification code from this control id (or
+// from any control, kAnyControl); the member receives the control id.
 template <class T, void (T::*Member)(int)>
 constexpr MessageMapEntry OnControlEntry(UINT code, UINT id) {
     return {WM_COMMAND, WM_COMMAND, code, id, [](CDialog& target, UINT, WPARAM wParam, LPARAM) -> LRESULT {

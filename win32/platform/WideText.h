@@ -31,7 +31,4 @@ private:
     std::u16string text_;
 };
 
-// A NUL-terminated copy, for calls that need one.
-inline WideCopy ToWide(std::u16string_view text) { return WideCopy(text); }
-
 }  // namespace ql::win32

@@ -36,7 +36,7 @@ private:
 std::unique_ptr<ByteSource> OpenConfigFile(std::u16string_view path) {
     // A NUL inside the path would silently shorten it to another name.
     if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return nullptr;
-    const WideCopy terminated = ToWide(path);
+    const WideCopy terminated(path);
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open: that is wanted here.
     const HANDLE file = CreateFileW(terminated.c_str(), GENERIC_READ,
                                     0 /* no sharing */, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

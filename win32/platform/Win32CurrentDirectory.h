@@ -10,7 +10,7 @@ namespace ql::win32 {
 class Win32CurrentDirectory final : public CurrentDirectory {
 public:
     bool Set(std::u16string_view directory) override {
-        return SetCurrentDirectoryW(ToWide(directory).c_str()) != FALSE;
+        return SetCurrentDirectoryW(WideCopy(directory).c_str()) != FALSE;
     }
 };
 

@@ -22,7 +22,7 @@ bool Win32DisplayApi::ReadCurrentMode(std::u16string_view deviceName, DisplayMod
     DEVMODEW record{};
     record.dmSize = sizeof record;
     record.dmDriverExtra = 0;
-    if (!EnumDisplaySettingsExW(ToWide(deviceName).c_str(), ENUM_CURRENT_SETTINGS, &record, 0)) {
+    if (!EnumDisplaySettingsExW(WideCopy(deviceName).c_str(), ENUM_CURRENT_SETTINGS, &record, 0)) {
         return false;
     }
     mode.width = record.dmPelsWidth;
@@ -32,15 +32,16 @@ bool Win32DisplayApi::ReadCurrentMode(std::u16string_view deviceName, DisplayMod
     return true;
 }
 
-std::int32_t Win32DisplayApi::ChangeMode(std::u16string_view deviceName, const DisplayMode& mode) {
+std::int32_t Win32DisplayApi::ChangeMode(std::u16string_view deviceName, const DisplayMode& mode, ModeChange change) {
     const auto* current = std::any_cast<DEVMODEW>(&mode.platformRecord);
     if (current == nullptr) return DISP_CHANGE_BADPARAM;  // not a mode this class has read
     // Only the size changes; dmFields and every other setting stay as they were read.
     DEVMODEW record = *current;
     record.dmPelsWidth = mode.width;
     record.dmPelsHeight = mode.height;
-    // Flags 0: for this session only, nothing is stored.
-    return ChangeDisplaySettingsExW(ToWide(deviceName).c_str(), &record, nullptr, 0, nullptr);
+    // Flags 0: for this session only, nothing is stored. CDS_TEST: the driver only answers.
+    const DWORD flags = change == ModeChange::TestOnly ? CDS_TEST : 0;
+    return ChangeDisplaySettingsExW(WideCopy(deviceName).c_str(), &record, nullptr, flags, nullptr);
 }
 
 void Win32DisplayApi::BroadcastDisplayChange(std::uintptr_t wParam, std::intptr_t lParam) {

@@ -8,7 +8,7 @@ class Win32DisplayApi final : public DisplayApi {
 public:
     bool GetDevice(std::uint32_t index, DisplayDevice& device) override;
     bool ReadCurrentMode(std::u16string_view deviceName, DisplayMode& mode) override;
-    std::int32_t ChangeMode(std::u16string_view deviceName, const DisplayMode& mode) override;
+    std::int32_t ChangeMode(std::u16string_view deviceName, const DisplayMode& mode, ModeChange change) override;
     void BroadcastDisplayChange(std::uintptr_t wParam, std::intptr_t lParam) override;
 };
 

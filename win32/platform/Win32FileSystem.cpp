@@ -8,7 +8,7 @@
 namespace ql::win32 {
 
 bool Win32FileSystem::PathExists(std::u16string_view path) {
-    return PathFileExistsW(ToWide(path).c_str()) != FALSE;
+    return PathFileExistsW(WideCopy(path).c_str()) != FALSE;
 }
 
 }  // namespace ql::win32

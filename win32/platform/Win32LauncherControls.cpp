@@ -16,7 +16,7 @@ ImageHandle Win32LauncherControls::LoadBitmapFile(std::u16string_view path, Pixe
     if (path.empty()) return kNoImage;
     const UINT flags = LR_LOADFROMFILE | (monochrome ? LR_MONOCHROME : 0);
     return reinterpret_cast<ImageHandle>(
-        LoadImageW(nullptr, ToWide(path).c_str(), IMAGE_BITMAP, size.width, size.height, flags));
+        LoadImageW(nullptr, WideCopy(path).c_str(), IMAGE_BITMAP, size.width, size.height, flags));
 }
 
 void Win32LauncherControls::SetControlImage(int controlId, ImageControl kind, ImageHandle image) {
@@ -31,11 +31,11 @@ void Win32LauncherControls::DisableControl(int controlId) { EnableWindow(dialog_
 void Win32LauncherControls::HideControl(int controlId) { ShowWindow(dialog_.GetDlgItem(controlId), SW_HIDE); }
 
 void Win32LauncherControls::SetControlText(int controlId, std::u16string_view text) {
-    SetDlgItemTextW(dialog_.m_hWnd, controlId, ToWide(text).c_str());
+    SetDlgItemTextW(dialog_.m_hWnd, controlId, WideCopy(text).c_str());
 }
 
 void Win32LauncherControls::ShowErrorBox(std::u16string_view text, std::u16string_view caption) {
-    MessageBoxW(nullptr, ToWide(text).c_str(), ToWide(caption).c_str(), MB_OK);
+    MessageBoxW(nullptr, WideCopy(text).c_str(), WideCopy(caption).c_str(), MB_OK);
 }
 
 void Win32LauncherControls::EndWindow(int result) { dialog_.EndDialog(result); }

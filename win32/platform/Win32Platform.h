@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ConfigPlatform.h"
+#include "config/ReaderApi.h"
 #include "launch/EntryLaunch.h"
 #include "launch/LaunchTrace.h"
 #include "win32/framework/Brush.h"
@@ -22,12 +22,12 @@
 
 namespace ql::win32 {
 
-class Win32Platform final : public ConfigPlatform {
+class Win32Platform final : public ReaderApi {
 public:
     // The launcher window's controls and placement belong to window, which outlives this.
     explicit Win32Platform(CDialog& window) : controls_(window), showState_(window) {}
 
-    // ConfigPlatform: the configuration file, and the background brush, kept here for the run.
+    // ReaderApi: the configuration file, and the background brush, kept here for the run.
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override;
     void MakeBackgroundBrush(Rgb colour) override;
     // The brush made for the background; null while none is made.
@@ -41,8 +41,8 @@ public:
     // A trace for one launch: its times count from now, the double-click.
     LaunchTrace StartTrace(int entryIndex) { return LaunchTrace{debugOutput_, clock_, entryIndex}; }
     // What the launch sequence needs, tracing to trace.
-    LaunchPlatform ForLaunch(LaunchTrace& trace) {
-        return LaunchPlatform{display_, processes_, currentDirectory_, windows_, sleeper_, showState_, trace};
+    LaunchSeams ForLaunch(LaunchTrace& trace) {
+        return LaunchSeams{display_, processes_, currentDirectory_, windows_, sleeper_, showState_, trace};
     }
 
 private:

@@ -19,8 +19,8 @@ std::uint32_t Win32ProcessApi::Start(std::u16string_view applicationName,
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    const WideCopy application = ToWide(applicationName);
-    WideCopy writableCommandLine = ToWide(commandLine);  // CreateProcessW may write into it
+    const WideCopy application(applicationName);
+    WideCopy writableCommandLine(commandLine);  // CreateProcessW may write into it
     const DWORD flags = kind == StartKind::Application ? CREATE_DEFAULT_ERROR_MODE : CREATE_NO_WINDOW;
     if (!CreateProcessW(application.c_str(), writableCommandLine.data(), nullptr, nullptr, FALSE,
                         flags, nullptr, nullptr, &startup, &process)) {

@@ -11,7 +11,7 @@ namespace ql::win32 {
 
 class Win32DebugOutput final : public TraceSink {
 public:
-    void Write(std::u16string_view line) override { OutputDebugStringW(ToWide(line).c_str()); }
+    void Write(std::u16string_view line) override { OutputDebugStringW(WideCopy(line).c_str()); }
 };
 
 // Milliseconds since the system started; wraps after 49.7 days, which the trace allows for.

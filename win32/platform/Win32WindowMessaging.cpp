@@ -12,11 +12,11 @@ WindowHandle AsHandle(HWND window) { return reinterpret_cast<WindowHandle>(windo
 }  // namespace
 
 WindowHandle Win32WindowMessaging::FindTopLevelWindow(std::u16string_view title) {
-    return AsHandle(FindWindowExW(nullptr, nullptr, nullptr, ToWide(title).c_str()));
+    return AsHandle(FindWindowExW(nullptr, nullptr, nullptr, WideCopy(title).c_str()));
 }
 
 WindowHandle Win32WindowMessaging::FindChildByClass(WindowHandle parent, std::u16string_view className) {
-    return AsHandle(FindWindowExW(AsHwnd(parent), nullptr, ToWide(className).c_str(), nullptr));
+    return AsHandle(FindWindowExW(AsHwnd(parent), nullptr, WideCopy(className).c_str(), nullptr));
 }
 
 bool Win32WindowMessaging::Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,

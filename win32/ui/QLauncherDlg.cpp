@@ -2,16 +2,14 @@
 
 #include <objbase.h>
 
-#include <string>
-
 #include "config/ConfigurationReader.h"
 #include "launch/CompanionNotifier.h"
 #include "res/Resource.h"
 #include "ui/ClickFilter.h"
+#include "ui/EntryControls.h"
 #include "ui/EntryRefresh.h"
 #include "win32/framework/WinApp.h"
 #include "win32/platform/LauncherColours.h"
-#include "win32/platform/WideText.h"
 #include "win32/ui/AboutDlg.h"
 
 const MessageMapEntry CQLauncherDlg::messageEntries[] = {
@@ -19,15 +17,11 @@ const MessageMapEntry CQLauncherDlg::messageEntries[] = {
     OnPaintEntry<CQLauncherDlg, &CQLauncherDlg::OnPaint>(),
     OnQueryDragIconEntry<CQLauncherDlg, &CQLauncherDlg::OnQueryDragIcon>(),
     OnCtlColorEntry<CQLauncherDlg, &CQLauncherDlg::OnCtlColor>(),
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY0_BUTTON),
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY1_BUTTON),
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY2_BUTTON),
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY3_BUTTON),
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY4_BUTTON),
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY5_BUTTON),
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY6_BUTTON),
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnEntryButtonDoubleClicked>(BN_DOUBLECLICKED, IDC_ENTRY7_BUTTON),
+    // Every entry button: the handler finds the entry by the button.
+    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnButtonDoubleClicked>(BN_DOUBLECLICKED, kAnyControl),
 };
+static_assert(IDC_CLOSE_BUTTON == IDCANCEL, "Close ends the window as Esc and the close box do");
+
 const MessageMap CQLauncherDlg::messageMap = MakeMessageMap(&CDialog::messageMap, messageEntries);
 
 CQLauncherDlg::CQLauncherDlg(CDialog* parent)
@@ -57,12 +51,10 @@ BOOL CQLauncherDlg::OnInitDialog() {
 void CQLauncherDlg::AddAboutItem() {
     const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
     if (systemMenu == nullptr) return;
-    // With no buffer, LoadStringW hands out the resource text itself.
-    const wchar_t* text = nullptr;
-    const int length = LoadStringW(ResourceModule(), IDS_ABOUTBOX, reinterpret_cast<LPWSTR>(&text), 0);
-    if (length <= 0) return;
+    wchar_t text[64];
+    if (LoadStringW(ResourceModule(), IDS_ABOUTBOX, text, 64) <= 0) return;
     AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, ql::win32::ToWide(ql::win32::AsUtf16(std::wstring_view(text, static_cast<std::size_t>(length)))).c_str());
+    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
 }
 
 void CQLauncherDlg::InitLauncher() {
@@ -115,9 +107,10 @@ HBRUSH CQLauncherDlg::OnCtlColor(HDC dc, HWND window, UINT kind) {
     return brush != nullptr ? brush : CDialog::OnCtlColor(dc, window, kind);
 }
 
-void CQLauncherDlg::OnEntryButtonDoubleClicked(int buttonId) {
-    const int entryIndex = ql::EntryIndexForButton(buttonId);
+void CQLauncherDlg::OnButtonDoubleClicked(int controlId) {
+    const int entryIndex = ql::EntryIndexForButton(controlId);
+    if (entryIndex < 0) return Default();  // not an entry button
     ql::LaunchTrace trace = m_platform.StartTrace(entryIndex);
-    ql::LaunchPlatform launch = m_platform.ForLaunch(trace);
+    ql::LaunchSeams launch = m_platform.ForLaunch(trace);
     ql::OnEntryDoubleClicked(launch, m_entries, entryIndex);
 }

@@ -26,7 +26,7 @@ private:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     HBRUSH OnCtlColor(HDC dc, HWND window, UINT kind);
-    void OnEntryButtonDoubleClicked(int buttonId);
+    void OnButtonDoubleClicked(int controlId);
 
     HICON m_windowIcon;
     ql::LaunchEntries m_entries;
@@ -37,6 +37,6 @@ private:
         ql::ReactToMissingConfiguration(configPath, m_platform.controls(), m_platform.windows(), m_platform.sleeper());
     }};
 
-    static const MessageMapEntry messageEntries[12];
+    static const MessageMapEntry messageEntries[];
     static const MessageMap messageMap;
 };

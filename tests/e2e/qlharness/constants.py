@@ -17,7 +17,7 @@ _IDS = _resource_ids()
 LAUNCHER_TITLE = "Quorrin Launcher"
 
 # Controls of the launcher window, entries by index.
-CLOSE = 2  # IDCANCEL
+CLOSE = _IDS["IDC_CLOSE_BUTTON"]
 CAPTION = _IDS["IDC_CAPTION_STATIC"]
 BANNER = _IDS["IDC_BANNER"]
 ENTRY_BUTTONS = [_IDS[f"IDC_ENTRY{i}_BUTTON"] for i in range(8)]

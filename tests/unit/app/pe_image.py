@@ -20,9 +20,11 @@ class PeImage:
         self._directories = optional + (112 if self.is_64bit else 96)
         table = optional + optional_size
         self._spans = []
+        self.sections = []  # (name, size in memory, size in the file)
         for i in range(sections):
-            _, vsize, vaddr, rawsize, rawptr = struct.unpack_from("<8sIIII", self.data, table + 40 * i)
+            name, vsize, vaddr, rawsize, rawptr = struct.unpack_from("<8sIIII", self.data, table + 40 * i)
             self._spans.append((vaddr, max(vsize, rawsize), rawptr))
+            self.sections.append((name.rstrip(b"\0").decode("ascii"), vsize, rawsize))
 
     def directory(self, index):
         """(rva, size) of a data directory."""

@@ -154,13 +154,21 @@ class ResourcesTest(unittest.TestCase):
         self.assertTrue(controls[2][6])
         self.assertEqual(controls[3][6], "OK")
 
-    def test_about_item_string(self):
-        r = Reader(self.resources[(RT_STRING, 101 // 16 + 1)])
-        for _ in range(101 % 16):
+    def string(self, string_id):
+        r = Reader(self.resources[(RT_STRING, string_id // 16 + 1)])
+        for _ in range(string_id % 16):
             skipped = r.take("H")
             r.pos += 2 * skipped
         length = r.take("H")
-        self.assertEqual(r.blob[r.pos:r.pos + 2 * length].decode("utf-16-le"), "&About Quorrin Launcher...")
+        return r.blob[r.pos:r.pos + 2 * length].decode("utf-16-le")
+
+    def test_about_item_string(self):
+        self.assertEqual(self.string(101), "&About Quorrin Launcher...")
+
+    def test_launcher_title_string_is_the_window_title(self):
+        # The single-instance check looks for a window titled with this string.
+        self.assertEqual(self.string(103), "Quorrin Launcher")
+        self.assertEqual(parse_dialogex(self.resources[(5, 102)])["title"], self.string(103))
 
     def test_icon_has_eight_uncompressed_images_in_order(self):
         r = Reader(self.resources[(RT_GROUP_ICON, 128)])

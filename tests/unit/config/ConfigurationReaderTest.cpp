@@ -42,7 +42,7 @@ protected:
         config.configPath.assign(u"old");
     }
 
-    void Load(std::u16string_view commandTail) { LoadConfiguration(commandTail, view, platform, entries, config); }
+    void Load(std::u16string_view commandTail) { LoadConfiguration(commandTail, view, api, entries, config); }
 
     // Loads a file whose lines are joined with LF.
     void LoadLines(const std::vector<std::string>& lines) {
@@ -52,7 +52,7 @@ protected:
     }
 
     void LoadBytes(std::string bytes) {
-        platform.AddFile(u"menu.txt", std::move(bytes));
+        api.AddFile(u"menu.txt", std::move(bytes));
         Load(u"-f \"menu.txt\"");
     }
 
@@ -68,7 +68,7 @@ protected:
         EXPECT_EQ(entry.displayHeight, 768);
     }
 
-    testing::MemoryPlatform platform;
+    testing::MemoryReaderApi api;
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
@@ -97,17 +97,17 @@ TEST_F(ReaderTest, TakesTheConfigPathFromTheCommandTail) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.tail));
-        platform.openedPaths.clear();
+        api.openedPaths.clear();
         Load(c.tail);
         EXPECT_EQ(config.configPath, c.configPath);
-        EXPECT_EQ(platform.openedPaths, std::vector<std::u16string>{c.configPath});
+        EXPECT_EQ(api.openedPaths, std::vector<std::u16string>{c.configPath});
     }
 }
 
 TEST_F(ReaderTest, AFileThatCannotBeOpenedIsReportedAndNothingElseHappens) {
     Load(u"-f \"C:\\Menus\\gone.txt\"");
     EXPECT_EQ(view.calls(), (Calls{Missing(u"C:\\Menus\\gone.txt")}));
-    EXPECT_TRUE(platform.brushes.empty());
+    EXPECT_TRUE(api.brushes.empty());
     EXPECT_FALSE(config.background);
     EXPECT_EQ(config.currentEntry, 0);
     for (const LaunchEntry& entry : entries) ExpectReset(entry);
@@ -119,7 +119,7 @@ TEST_F(ReaderTest, AFileThatCannotBeOpenedIsReportedAndNothingElseHappens) {
 TEST_F(ReaderTest, AFileWithoutOptionsEmptiesTheCaptionAndMakesTheGreyBackground) {
     LoadBytes("! a comment\n\n   \t\r\n  ! indented comment\n");
     EXPECT_EQ(view.calls(), (Calls{Caption(u"")}));
-    EXPECT_EQ(platform.brushes, std::vector<Rgb>{kGrey});
+    EXPECT_EQ(api.brushes, std::vector<Rgb>{kGrey});
     EXPECT_EQ(config.background, kGrey);
     for (const LaunchEntry& entry : entries) ExpectReset(entry);
 }
@@ -137,7 +137,7 @@ TEST_F(ReaderTest, WorkedExample) {
         R"(-e "C:\Game\game.exe")",
         "[DefaultEnd]",
     });
-    EXPECT_EQ(platform.brushes, (std::vector<Rgb>{Rgb{0, 64, 128}}));
+    EXPECT_EQ(api.brushes, (std::vector<Rgb>{Rgb{0, 64, 128}}));
     EXPECT_EQ(config.background, (Rgb{0, 64, 128}));
     EXPECT_EQ(view.calls(), (Calls{Caption(u""), Title(0, u"Tools")}));
 
@@ -215,7 +215,7 @@ TEST_F(ReaderTest, BlocksAfterTheEighthFillEntrySevenAgain) {
 
 TEST_F(ReaderTest, TheFirstValidColourWins) {
     LoadLines({R"(-k "300:0:0")", R"(-k "0:0:255")", R"(-k "0:255:0")"});
-    EXPECT_EQ(platform.brushes, (std::vector<Rgb>{Rgb{0, 0, 255}}));
+    EXPECT_EQ(api.brushes, (std::vector<Rgb>{Rgb{0, 0, 255}}));
     EXPECT_EQ(config.background, (Rgb{0, 0, 255}));
 }
 

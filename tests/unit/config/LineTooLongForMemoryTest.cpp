@@ -58,15 +58,15 @@ TEST(LineTooLongForMemory, EndsTheFileLikeAReadError) {
 }
 
 TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
-    testing::MemoryPlatform platform;
-    platform.AddFile(u"menu.txt", "-q \"Quit\"\n[Default]\n-e \"C:\\a.exe\"\n[DefaultEnd]\n" + kHugeLine +
+    testing::MemoryReaderApi api;
+    api.AddFile(u"menu.txt", "-q \"Quit\"\n[Default]\n-e \"C:\\a.exe\"\n[DefaultEnd]\n" + kHugeLine +
                                       "\n-k \"1:2:3\"\n[Default]\n-e \"C:\\b.exe\"\n[DefaultEnd]\n");
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
     {
         const MemoryLimit limit;
-        EXPECT_NO_THROW(LoadConfiguration(u"-f \"menu.txt\"", view, platform, entries, config));
+        EXPECT_NO_THROW(LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config));
     }
     const std::vector<ViewCall> expected = {{"SetCaptionText", std::nullopt, u""},
                                             {"SetCloseText", std::nullopt, u"Quit"}};
@@ -74,7 +74,7 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
     EXPECT_EQ(entries[0].programPath, u"C:\\a.exe");
     EXPECT_TRUE(entries[1].programPath.empty());
     // The load finished: the default background, as no -k was read.
-    EXPECT_EQ(platform.brushes, (std::vector<Rgb>{Rgb{232, 232, 232}}));
+    EXPECT_EQ(api.brushes, (std::vector<Rgb>{Rgb{232, 232, 232}}));
 }
 
 }  // namespace

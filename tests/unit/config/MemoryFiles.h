@@ -1,5 +1,5 @@
 #pragma once
-// In-memory files for the configuration reader: a ByteSource over bytes, and a ConfigPlatform
+// In-memory files for the configuration reader: a ByteSource over bytes, and a ReaderApi
 // whose file system is a map of paths to bytes.
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ConfigPlatform.h"
+#include "config/ReaderApi.h"
 
 namespace ql::testing {
 
@@ -42,7 +42,7 @@ private:
     bool failed_ = false;
 };
 
-class MemoryPlatform : public ConfigPlatform {
+class MemoryReaderApi : public ReaderApi {
 public:
     void AddFile(std::u16string path, std::string bytes) { files_[std::move(path)] = std::move(bytes); }
 

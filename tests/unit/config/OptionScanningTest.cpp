@@ -13,14 +13,22 @@
 namespace ql {
 namespace {
 
+// The reader's way to an option's value: the name's first occurrence from the line's index,
+// then the first complete quoted value from there on.
+QuotedOptionScan ScanAsTheReaderDoes(std::u16string_view option, std::u16string_view line) {
+    OptionIndex index;
+    index.Index(line);
+    return ScanQuotedValue(line, index.FirstOccurrence(option));
+}
+
 struct FindCase {
     std::u16string text;
     bool found;
-    std::u16string value;     // what FindQuotedOption stores
-    std::u16string stripped;  // the value after StripQuotes
+    std::u16string quoted;   // the quoted value the scan finds, quotes included
+    std::u16string content;  // what the reader keeps of it
 };
 
-TEST(FindQuotedOption, TakesTheFirstQuotedValueBehindTheFirstOccurrence) {
+TEST(ScanQuotedValue, TakesTheFirstQuotedValueBehindTheFirstOccurrence) {
     const FindCase cases[] = {
         {u"-c \"Main menu\"", true, u"\"Main menu\"", u"Main menu"},
         {u"-c\"Main menu\"", true, u"\"Main menu\"", u"Main menu"},
@@ -39,26 +47,24 @@ TEST(FindQuotedOption, TakesTheFirstQuotedValueBehindTheFirstOccurrence) {
     };
     for (const FindCase& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text));
-        TextField value(u"left from before");
-        EXPECT_EQ(FindQuotedOption(u"-c", c.text, value), c.found);
-        EXPECT_EQ(value, c.value);
-        StripQuotes(value);
-        EXPECT_EQ(value, c.stripped);
+        const QuotedOptionScan scan = ScanAsTheReaderDoes(u"-c", c.text);
+        EXPECT_EQ(scan.status == QuotedOptionStatus::Found, c.found);
+        EXPECT_EQ(scan.quoted, c.quoted);
+        EXPECT_EQ(QuotedContent(scan.quoted), c.content);
     }
 }
 
-TEST(FindQuotedOption, AValueTooLongForATextFieldIsNotFoundRatherThanCut) {
+TEST(ScanQuotedValue, AValueTooLongForATextFieldIsNotFoundRatherThanCut) {
     const std::u16string fits(125, u'a');
     const std::u16string tooLong(126, u'a');
-    TextField value;
 
-    EXPECT_TRUE(FindQuotedOption(u"-e", u"-e \"" + fits + u"\"", value));
-    EXPECT_EQ(value.length(), 127u);
+    const std::u16string longest = u"-e \"" + fits + u"\"";
+    const QuotedOptionScan found = ScanAsTheReaderDoes(u"-e", longest);
+    EXPECT_EQ(found.status, QuotedOptionStatus::Found);
+    EXPECT_EQ(found.quoted.size(), 127u);
 
-    EXPECT_FALSE(FindQuotedOption(u"-e", u"-e \"" + tooLong + u"\"", value));
-    EXPECT_TRUE(value.empty());
     const std::u16string line = u"-e \"" + tooLong + u"\"";
-    const QuotedOptionScan scan = ScanQuotedOption(u"-e", line);
+    const QuotedOptionScan scan = ScanAsTheReaderDoes(u"-e", line);
     EXPECT_EQ(scan.status, QuotedOptionStatus::TooLong);
     EXPECT_EQ(QuotedContent(scan.quoted), tooLong);
 }
@@ -75,15 +81,17 @@ TEST(OptionIndex, FindsEachOptionWhereAPlainSearchDoes) {
         u"", u"-", u"c -", u"--c \"x\" -c", u"-C -c", u"a-b-b-ca", u"-e \"K:\\my-cat\" -c",
         u"-\u00e9 -z -a", u"x-c-c",
     };
+    // One index for every line, as the reader keeps one: each line forgets the one before.
+    OptionIndex index;
     for (const std::u16string& line : lines) {
-        const OptionIndex index(line);
+        index.Index(line);
         for (const std::u16string_view option : {u"-a", u"-b", u"-c", u"-e", u"-z", u"-C", u"--", u"-ca"}) {
             EXPECT_EQ(index.FirstOccurrence(option), line.find(option)) << ToUtf8(line) << " " << ToUtf8(option);
         }
     }
 }
 
-TEST(StripQuotes, KeepsTheTextBetweenTheOuterQuotesWithoutBlanksAtItsEnds) {
+TEST(QuotedContent, KeepsTheTextBetweenTheOuterQuotesWithoutBlanksAtItsEnds) {
     const std::pair<std::u16string, std::u16string> cases[] = {
         {u"\"  Tools \"", u"Tools"},
         {u"\"\tTools\"", u"\tTools"},
@@ -94,9 +102,7 @@ TEST(StripQuotes, KeepsTheTextBetweenTheOuterQuotesWithoutBlanksAtItsEnds) {
         {u"front \" x \" back", u"x"},
     };
     for (const auto& [before, after] : cases) {
-        TextField value(before);
-        StripQuotes(value);
-        EXPECT_EQ(value, after) << ToUtf8(before);
+        EXPECT_EQ(QuotedContent(before), after) << ToUtf8(before);
     }
 }
 
@@ -131,7 +137,7 @@ TEST(SplitProgramArgs, ASecondSplitKeepsThePathAndEmptiesTheArguments) {
     EXPECT_TRUE(args.empty());
 }
 
-TEST(ParseColourText, ReadsThreeNumbersFrom0To255) {
+TEST(ReadColourValue, ReadsThreeNumbersFrom0To255) {
     struct Case {
         std::u16string text;
         std::optional<Rgb> colour;
@@ -159,11 +165,11 @@ TEST(ParseColourText, ReadsThreeNumbersFrom0To255) {
         {u"99999999999999999999999:0:0", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ParseColourText(c.text), c.colour) << ToUtf8(c.text);
+        EXPECT_EQ(ReadColourValue(c.text).value, c.colour) << ToUtf8(c.text);
     }
 }
 
-TEST(ParseResolutionText, ReadsAModeWiderThanHigh) {
+TEST(ReadScreenModeValue, ReadsAModeWiderThanHigh) {
     struct Case {
         std::u16string text;
         std::optional<ScreenMode> mode;
@@ -183,7 +189,7 @@ TEST(ParseResolutionText, ReadsAModeWiderThanHigh) {
         {u"4294968576:1024", std::nullopt},  // 2^32 + 1280 must not read as 1280
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ParseResolutionText(c.text), c.mode) << ToUtf8(c.text);
+        EXPECT_EQ(ReadScreenModeValue(c.text).value, c.mode) << ToUtf8(c.text);
     }
 }
 

@@ -63,13 +63,13 @@ const std::string kFile =
     "-c \"tail\0cut\"\n"s;
 
 TEST(ReadObserver, HearsWhatTheReaderTakesAndIgnores) {
-    testing::MemoryPlatform platform;
-    platform.AddFile(u"m.txt", kFile);
+    testing::MemoryReaderApi api;
+    api.AddFile(u"m.txt", kFile);
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
     EventLog log;
-    LoadConfiguration(u"-f \"m.txt\"", view, platform, entries, config, &log);
+    LoadConfiguration(u"-f \"m.txt\"", view, api, entries, config, &log);
 
     const std::vector<std::string> expected = {
         "path 0 m.txt",
@@ -113,11 +113,11 @@ TEST(ReadObserver, ChangesNothingInTheLoad) {
         std::vector<Rgb> brushes;
     };
     const auto load = [](ReadObserver* observer) {
-        testing::MemoryPlatform platform;
-        platform.AddFile(u"m.txt", kFile + "[Default]\n-e \"K:\\x\\y.exe /a\" -b \"b\" -t \"T\"\n[DefaultEnd]\n");
+        testing::MemoryReaderApi api;
+        api.AddFile(u"m.txt", kFile + "[Default]\n-e \"K:\\x\\y.exe /a\" -b \"b\" -t \"T\"\n[DefaultEnd]\n");
         auto result = std::make_unique<Result>();
-        LoadConfiguration(u"-f \"m.txt\"", result->view, platform, result->entries, result->config, observer);
-        result->brushes = platform.brushes;
+        LoadConfiguration(u"-f \"m.txt\"", result->view, api, result->entries, result->config, observer);
+        result->brushes = api.brushes;
         return result;
     };
     EventLog log;
@@ -137,13 +137,13 @@ TEST(ReadObserver, ChangesNothingInTheLoad) {
 }
 
 TEST(ReadObserver, HearsWhyTheConfigPathWasNotTaken) {
-    testing::MemoryPlatform platform;
+    testing::MemoryReaderApi api;
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
     EventLog log;
-    LoadConfiguration(u"-f " + std::u16string(127, u'p'), view, platform, entries, config, &log);
-    LoadConfiguration(u"nothing", view, platform, entries, config, &log);
+    LoadConfiguration(u"-f " + std::u16string(127, u'p'), view, api, entries, config, &log);
+    LoadConfiguration(u"nothing", view, api, entries, config, &log);
     EXPECT_EQ(log.events, (std::vector<std::string>{"path 3 ", "path 2 "}));
 }
 

@@ -109,6 +109,30 @@ TEST_F(DisplayModeSwitchTest, RefusedChangeMakesNoPauseAndNoBroadcast) {
     }
 }
 
+TEST_F(DisplayModeSwitchTest, ATestAsksTheSameChangeAndChangesNothing) {
+    display.AddDevice(u"D", 0);
+    display.AddDevice(u"E", kDisplayAttachedToDesktop);
+    display.SetCurrentMode("E", 1024, 768, 16);
+
+    EXPECT_EQ(TestDisplayMode(display, 1024, 768).outcome, DisplayModeOutcome::AlreadySet);
+    EXPECT_EQ(TestDisplayMode(display, 800, 600).outcome, DisplayModeOutcome::Changed);
+    display.changeResult = -2;
+    const DisplayModeResult refused = TestDisplayMode(display, 640, 480);
+    EXPECT_EQ(refused.outcome, DisplayModeOutcome::Refused);
+    EXPECT_EQ(refused.changeResult, -2);
+
+    // No pause, no broadcast, and the mode is still the one before.
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"read mode E", "read mode E", "test mode E 800x600", "read mode E",
+                                                   "test mode E 640x480"}));
+    EXPECT_EQ(display.modes["E"].width, 1024u);
+    // The mode asked for is the current one, resized: the rest of its record carried over.
+    ASSERT_EQ(display.changes.size(), 2u);
+    EXPECT_EQ(display.changes[0].bitsPerPixel, 16u);
+    const auto* record = std::any_cast<FakeModeRecord>(&display.changes[0].platformRecord);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->refreshHz, 75);
+}
+
 TEST_F(DisplayModeSwitchTest, NoAttachedDisplayOrUnreadableModeChangesNothing) {
     display.AddDevice(u"D", 0);
     EXPECT_EQ(SetDisplayMode(display, sleeper, 800, 600).outcome, DisplayModeOutcome::NoDisplay);

@@ -32,8 +32,8 @@ protected:
 
     void DoubleClick(std::int32_t index) {
         LaunchTrace trace{sink, clock, index};
-        LaunchPlatform platform{display, processes, currentDirectory, windows, sleeper, launcherWindow, trace};
-        OnEntryDoubleClicked(platform, entries, index);
+        LaunchSeams seams{display, processes, currentDirectory, windows, sleeper, launcherWindow, trace};
+        OnEntryDoubleClicked(seams, entries, index);
     }
 
     std::size_t Count(const std::string& call) const {
@@ -181,9 +181,9 @@ TEST_F(EntryLaunchTest, IndexOutsideTheEntriesStartsNothing) {
         SCOPED_TRACE(index);
         log.calls.clear();
         LaunchTrace trace{sink, clock, index};
-        LaunchPlatform platform{display, processes, currentDirectory, windows, sleeper, launcherWindow, trace};
+        LaunchSeams seams{display, processes, currentDirectory, windows, sleeper, launcherWindow, trace};
 
-        StartEntry(platform, entries, index);
+        StartEntry(seams, entries, index);
 
         EXPECT_TRUE(log.calls.empty());
     }

@@ -99,11 +99,12 @@ public:
         mode = found->second;
         return true;
     }
-    std::int32_t ChangeMode(std::u16string_view deviceName, const DisplayMode& mode) override {
-        log_.Add("change mode " + Narrow(deviceName) + " " + std::to_string(mode.width) + "x" +
-                 std::to_string(mode.height));
+    std::int32_t ChangeMode(std::u16string_view deviceName, const DisplayMode& mode, ModeChange change) override {
+        const bool apply = change == ModeChange::Apply;
+        log_.Add((apply ? "change mode " : "test mode ") + Narrow(deviceName) + " " + std::to_string(mode.width) +
+                 "x" + std::to_string(mode.height));
         changes.push_back(mode);
-        if (changeResult == kDisplayChangeSuccessful) modes[Narrow(deviceName)] = mode;
+        if (apply && changeResult == kDisplayChangeSuccessful) modes[Narrow(deviceName)] = mode;
         return changeResult;
     }
     void BroadcastDisplayChange(std::uintptr_t wParam, std::intptr_t lParam) override {

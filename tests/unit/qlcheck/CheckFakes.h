@@ -65,9 +65,9 @@ public:
 // Checks the bytes as the menu file "menu.txt".
 inline std::unique_ptr<CheckResult> CheckBytes(const std::string& bytes, CheckFileSystem& files,
                                                SystemProbe* probe = nullptr) {
-    MemoryPlatform platform;
-    platform.AddFile(u"menu.txt", bytes);
-    QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files, probe};
+    MemoryReaderApi api;
+    api.AddFile(u"menu.txt", bytes);
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, probe};
     RecordingView view;
     return CheckMenu(u"-f \"menu.txt\"", system, view);
 }

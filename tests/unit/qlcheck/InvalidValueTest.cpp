@@ -34,7 +34,7 @@ TEST(InvalidValue, SaysWhyTheReaderTurnedItDown) {
     for (const Case& c : cases) {
         const bool colour = c.kind == Value::Colour;
         // Only texts the reader really rejects are cases here.
-        ASSERT_FALSE(colour ? ParseColourText(c.text).has_value() : ParseResolutionText(c.text).has_value());
+        ASSERT_FALSE(colour ? ReadColourValue(c.text).value.has_value() : ReadScreenModeValue(c.text).value.has_value());
         EXPECT_EQ(colour ? WhyColourIsInvalid(c.text) : WhyModeIsInvalid(c.text), c.reason);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CheckFakes.h"
+#include "Printers.h"
 #include "tools/qlcheck/Utf8.h"
 #include "tools/qlcheck/preview/PreviewRequest.h"
 
@@ -74,11 +75,11 @@ struct Outcome {
 constexpr const char* kMenu = "-k \"1:2:3\"\n[Default]\n-e \"C:\\a.exe\"\n-t \"A\"\n[DefaultEnd]\n[default]\n";
 
 Outcome RunWith(const std::vector<std::u16string>& args, MenuPreview* preview) {
-    MemoryPlatform platform;
-    platform.AddFile(u"menu.txt", kMenu);
+    MemoryReaderApi api;
+    api.AddFile(u"menu.txt", kMenu);
     FakeFiles files;
-    QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files, nullptr,
-                         false, preview};
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr, false,
+                         preview};
     Outcome run;
     run.exitCode = RunQlcheck(args, system, run.out, run.error);
     return run;

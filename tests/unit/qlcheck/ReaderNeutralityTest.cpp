@@ -22,11 +22,11 @@ struct Load {
 };
 
 std::unique_ptr<Load> LoadBytes(const std::string& bytes, ReadObserver* observer) {
-    MemoryPlatform platform;
-    platform.AddFile(u"menu.txt", bytes);
+    MemoryReaderApi api;
+    api.AddFile(u"menu.txt", bytes);
     auto load = std::make_unique<Load>();
-    LoadConfiguration(u"-f \"menu.txt\"", load->view, platform, load->entries, load->config, observer);
-    load->brushes = platform.brushes;
+    LoadConfiguration(u"-f \"menu.txt\"", load->view, api, load->entries, load->config, observer);
+    load->brushes = api.brushes;
     return load;
 }
 

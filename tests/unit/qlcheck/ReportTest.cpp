@@ -14,10 +14,10 @@ struct Outcome {
 };
 
 Outcome RunWith(const std::vector<std::u16string>& args, const std::string& menu, bool colour = false) {
-    MemoryPlatform platform;
-    platform.AddFile(u"menu.txt", menu);
+    MemoryReaderApi api;
+    api.AddFile(u"menu.txt", menu);
     FakeFiles files;
-    QlcheckSystem system{[&](std::u16string_view path) { return platform.OpenForReading(path); }, files, nullptr,
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr,
                          colour};
     Outcome run;
     run.exitCode = RunQlcheck(args, system, run.out, run.error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "res/Resource.h"
 #include "ui/ClickFilter.h"
 
 namespace {
@@ -9,19 +10,20 @@ constexpr std::uint32_t kLeftButtonUp = 0x0202;
 constexpr std::uint32_t kLeftButtonDoubleClick = 0x0203;
 
 TEST(ClickFilterTest, DropsTheLeftPressOnEveryEntryButton) {
-    for (int id : {1019, 1020, 1025, 1027, 1029, 1031, 1034, 1035}) {
+    for (int id : {IDC_ENTRY0_BUTTON, IDC_ENTRY1_BUTTON, IDC_ENTRY2_BUTTON, IDC_ENTRY3_BUTTON, IDC_ENTRY4_BUTTON,
+                   IDC_ENTRY5_BUTTON, IDC_ENTRY6_BUTTON, IDC_ENTRY7_BUTTON}) {
         EXPECT_TRUE(ql::IsSwallowedClick(kLeftButtonDown, id)) << id;
     }
 }
 
 TEST(ClickFilterTest, PassesOtherControlsAndEveryOtherMessage) {
-    // Close, labels, banner, the caption static, the window itself, the unused ids.
-    for (int id : {2, 1022, 1038, 1036, 1023, 0, 1021, 1037}) {
+    // Close, labels, banner, the caption static, the window itself, numbers no control has.
+    for (int id : {IDC_CLOSE_BUTTON, IDC_ENTRY0_LABEL, IDC_ENTRY7_LABEL, IDC_BANNER, IDC_CAPTION_STATIC, 0, 1021, 1037}) {
         EXPECT_FALSE(ql::IsSwallowedClick(kLeftButtonDown, id)) << id;
     }
     // The double-click's second press arrives as WM_LBUTTONDBLCLK and must pass.
     for (std::uint32_t message : {kLeftButtonUp, kLeftButtonDoubleClick, 0x0204u, 0x0100u}) {
-        EXPECT_FALSE(ql::IsSwallowedClick(message, 1019)) << message;
+        EXPECT_FALSE(ql::IsSwallowedClick(message, IDC_ENTRY0_BUTTON)) << message;
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFakes.h"
+#include "res/Resource.h"
 #include "ui/ControlsView.h"
+#include "ui/EntryControls.h"
 #include "ui/EntryImages.h"
 #include "ui/EntryRefresh.h"
 #include "ui/EntryTitle.h"
@@ -16,8 +18,8 @@ class EntryImagesTest : public ::testing::Test {
 protected:
     EntryImagesTest() {
         for (int i = 0; i < ql::kEntryCount; ++i) window.sizes[ql::EntryControlMap(i).buttonId] = {200, 168};
-        window.sizes[ql::kCloseButtonId] = {68, 55};
-        window.sizes[ql::kBannerId] = {1024, 78};
+        window.sizes[IDC_CLOSE_BUTTON] = {68, 55};
+        window.sizes[IDC_BANNER] = {1024, 78};
         ql::ResetConfiguration(entries, config);
     }
 

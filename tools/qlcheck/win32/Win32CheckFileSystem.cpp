@@ -9,7 +9,7 @@ namespace ql::win32 {
 PathKind Win32CheckFileSystem::Kind(std::u16string_view path) {
     // The same attributes PathFileExistsW looks at; a NUL would shorten the name.
     if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return PathKind::Missing;
-    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+    const DWORD attributes = GetFileAttributesW(WideCopy(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Directory : PathKind::File;
 }
@@ -17,7 +17,7 @@ PathKind Win32CheckFileSystem::Kind(std::u16string_view path) {
 std::string Win32CheckFileSystem::ReadStart(std::u16string_view path, std::size_t count) {
     if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return {};
     // Shared with everyone: looking at a bitmap must not disturb a program that uses it.
-    const HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_READ,
+    const HANDLE file = CreateFileW(WideCopy(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {};

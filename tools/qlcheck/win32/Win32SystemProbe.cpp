@@ -11,21 +11,17 @@
 namespace ql::win32 {
 
 std::optional<ModeTest> Win32SystemProbe::TestScreenMode(std::int32_t width, std::int32_t height) {
-    // The same display and the same mode record the launcher's switch would use.
+    // The launcher's own switch, asked as a test of the display.
     Win32DisplayApi display;
-    const std::vector<DisplayDevice> devices = CollectDisplayDevices(display);
-    if (devices.empty()) return std::nullopt;
-    DisplayMode mode;
-    if (!display.ReadCurrentMode(devices.front().name, mode)) return std::nullopt;
-    if (mode.width == static_cast<std::uint32_t>(width) && mode.height == static_cast<std::uint32_t>(height)) {
-        return ModeTest{true, DISP_CHANGE_SUCCESSFUL};  // the launcher would leave the mode alone
+    const DisplayModeResult test = TestDisplayMode(display, width, height);
+    switch (test.outcome) {
+        case DisplayModeOutcome::NoDisplay:
+        case DisplayModeOutcome::ModeUnreadable: return std::nullopt;
+        case DisplayModeOutcome::AlreadySet: return ModeTest{true, kDisplayChangeSuccessful};  // left alone
+        case DisplayModeOutcome::Changed:
+        case DisplayModeOutcome::Refused: break;
     }
-    DEVMODEW record = std::any_cast<DEVMODEW>(mode.platformRecord);
-    record.dmPelsWidth = static_cast<DWORD>(width);
-    record.dmPelsHeight = static_cast<DWORD>(height);
-    const LONG result =
-        ChangeDisplaySettingsExW(ToWide(devices.front().name).c_str(), &record, nullptr, CDS_TEST, nullptr);
-    return ModeTest{result == DISP_CHANGE_SUCCESSFUL, static_cast<std::int32_t>(result)};
+    return ModeTest{test.outcome == DisplayModeOutcome::Changed, test.changeResult};
 }
 
 std::optional<std::u16string> Win32SystemProbe::DriveKTarget() {

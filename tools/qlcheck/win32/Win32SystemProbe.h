@@ -7,7 +7,7 @@ namespace ql::win32 {
 
 class Win32SystemProbe final : public SystemProbe {
 public:
-    // ChangeDisplaySettingsExW with CDS_TEST on the first attached display: nothing changes.
+    // The launcher's display-mode switch as a test only (TestDisplayMode): nothing changes.
     std::optional<ModeTest> TestScreenMode(std::int32_t width, std::int32_t height) override;
     // QueryDosDeviceW for K:.
     std::optional<std::u16string> DriveKTarget() override;

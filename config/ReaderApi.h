@@ -9,9 +9,9 @@
 
 namespace ql {
 
-class ConfigPlatform {
+class ReaderApi {
 public:
-    virtual ~ConfigPlatform() = default;
+    virtual ~ReaderApi() = default;
     // Opens an existing file for reading, shared with no one; null when that fails.
     virtual std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) = 0;
     // Makes the window's background brush a solid brush of this colour.

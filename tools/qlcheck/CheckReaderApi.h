@@ -1,20 +1,20 @@
 #pragma once
-// The reader's platform inside qlcheck: files through the given opener, and no window, so
+// The reader's API inside qlcheck: files through the given opener, and no window, so
 // the background brush is only noted (the reader keeps its colour in LauncherConfig).
 
 #include <functional>
 #include <memory>
 #include <string_view>
 
-#include "config/ConfigPlatform.h"
+#include "config/ReaderApi.h"
 
 namespace ql {
 
 using FileOpener = std::function<std::unique_ptr<ByteSource>(std::u16string_view path)>;
 
-class CheckPlatform : public ConfigPlatform {
+class CheckReaderApi : public ReaderApi {
 public:
-    explicit CheckPlatform(FileOpener open) : open_(std::move(open)) {}
+    explicit CheckReaderApi(FileOpener open) : open_(std::move(open)) {}
 
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override {
         std::unique_ptr<ByteSource> file = open_(path);
