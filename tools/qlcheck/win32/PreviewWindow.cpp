@@ -52,21 +52,21 @@ LauncherResources::~LauncherResources() {
 bool LauncherResources::Load(std::string& error) {
     wchar_t self[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring path(self, length < MAX_PATH ? length : 0);
-    path.erase(path.find_last_of(L"\\/") + 1);
-    path += L"QLauncher.exe";
-    module_ = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    std::u16string path(AsUtf16(std::wstring_view(self, length < MAX_PATH ? length : 0)));
+    path.erase(path.find_last_of(u"\\/") + 1);
+    path += u"QLauncher.exe";
+    module_ = LoadLibraryExW(AsWide(path.c_str()), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (module_ != nullptr) {
         ACTCTXW manifest{};
         manifest.cbSize = sizeof(manifest);
         manifest.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-        manifest.lpSource = path.c_str();
+        manifest.lpSource = AsWide(path.c_str());
         manifest.lpResourceName = MAKEINTRESOURCEW(1);  // CREATEPROCESS_MANIFEST_RESOURCE_ID
         context_ = CreateActCtxW(&manifest);
         return true;
     }
     error = "qlcheck: --preview draws with the launcher's own window and needs QLauncher.exe beside "
-            "qlcheck.exe: cannot load \"" + ToUtf8(AsUtf16(path)) + "\"\n";
+            "qlcheck.exe: cannot load \"" + ToUtf8(path) + "\"\n";
     return false;
 }
 
