@@ -6,19 +6,16 @@ namespace ql::win32 {
 
 namespace {
 
-// Where the window's parts land when it is maximised: the frame lies outside the screen, the
-// caption bar runs along its top, the client area fills the rest.
-struct MaximisedLayout {
-    int clientTop;  // the caption bar's height
-};
-
-MaximisedLayout Layout(HWND window) {
+// The caption bar's height on the screen when the window is maximised: the frame then lies
+// outside the screen, so the client area starts below the caption, one frame width less down
+// than in the window.
+int MaximisedCaptionHeight(HWND window) {
     RECT frame;
     GetWindowRect(window, &frame);
     POINT client{0, 0};
     ClientToScreen(window, &client);
     const int border = client.x - frame.left;
-    return MaximisedLayout{client.y - frame.top - border};
+    return client.y - frame.top - border;
 }
 
 // The caption bar as the system's non-client painting lays it out for an active, maximised
@@ -134,10 +131,10 @@ std::optional<RgbImage> DrawMaximisedWindow(HWND window, PixelSize screen) {
     if (picture == nullptr || dc == nullptr || bits == nullptr) return std::nullopt;
     const HGDIOBJ oldBitmap = SelectObject(dc.get(), picture.get());
 
-    const MaximisedLayout layout = Layout(window);
-    DrawCaptionBar(window, dc.get(), screen.width, layout.clientTop);
-    SetViewportOrgEx(dc.get(), 0, layout.clientTop, nullptr);
-    DrawClientArea(window, dc.get(), screen.width, screen.height - layout.clientTop);
+    const int captionHeight = MaximisedCaptionHeight(window);
+    DrawCaptionBar(window, dc.get(), screen.width, captionHeight);
+    SetViewportOrgEx(dc.get(), 0, captionHeight, nullptr);
+    DrawClientArea(window, dc.get(), screen.width, screen.height - captionHeight);
     GdiFlush();
     SelectObject(dc.get(), oldBitmap);
 
