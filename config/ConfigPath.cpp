@@ -4,10 +4,6 @@
 
 namespace ql {
 
-namespace {
-constexpr std::u16string_view kFileOption = u"-f";
-}
-
 ConfigPathRule TakeConfigPath(std::u16string_view commandTail, TextField& configPath) noexcept {
     const QuotedOptionScan scan = ScanQuotedOption(kFileOption, commandTail);
     if (scan.status == QuotedOptionStatus::Found) {
@@ -21,9 +17,8 @@ ConfigPathRule TakeConfigPath(std::u16string_view commandTail, TextField& config
 }
 
 ConfigPathRule QuotedConfigPath(std::u16string_view quotedText, TextField& configPath) noexcept {
-    constexpr std::size_t kQuotes = 2;
     configPath.clear();
-    if (quotedText.size() + kQuotes > TextField::kMaxLength) return ConfigPathRule::TooLong;
+    if (quotedText.size() > kMaxQuotedValueLength) return ConfigPathRule::TooLong;
     configPath.assign(TrimBlanks(quotedText));
     return ConfigPathRule::Quoted;
 }

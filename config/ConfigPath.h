@@ -7,6 +7,8 @@
 
 namespace ql {
 
+inline constexpr std::u16string_view kFileOption = u"-f";  // names the configuration file
+
 enum class ConfigPathRule {
     Quoted,     // -f with a quoted value: the text between the quotes
     Unquoted,   // -f without one: everything behind -f, unchanged

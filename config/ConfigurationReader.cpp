@@ -26,7 +26,7 @@ public:
         : view_(view), api_(api), entries_(entries), config_(config), observer_(observer) {}
 
     void ReadLine(const RawLine& raw);
-    void Finish(ReadEnd reason, std::uint32_t lastLineNumber);
+    ReadEndEvent Finish(const LineReader& reader, std::uint32_t lastLineNumber);
 
 private:
     using TextCall = void (LauncherView::*)(std::u16string_view);
@@ -106,9 +106,12 @@ void ConfigurationLoad::ReadOption(const MenuOption& option) {
     }
 }
 
-void ConfigurationLoad::Finish(ReadEnd reason, std::uint32_t lastLineNumber) {
+ReadEndEvent ConfigurationLoad::Finish(const LineReader& reader, std::uint32_t lastLineNumber) {
     if (!backgroundMade_) MakeBackground(kDefaultBackground);
-    if (observer_) observer_->OnReadEnd(ReadEndEvent{reason, lastLineNumber, insideBlock_});
+    const ReadEndEvent end{reader.end(), lastLineNumber, insideBlock_,
+                           reader.end() == ReadEnd::OutOfMemory ? reader.lineNumber() : 0};
+    if (observer_) observer_->OnReadEnd(end);
+    return end;
 }
 
 // The field is emptied, then holds the option's value without its quotes when the line
@@ -238,15 +241,16 @@ void ConfigurationLoad::ReportUnsearched(const MenuOption& option, OptionOutcome
 
 }  // namespace
 
-void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ReaderApi& api,
-                           LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer) {
+std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view,
+                                                  ReaderApi& api, LaunchEntries& entries,
+                                                  LauncherConfig& config, ReadObserver* observer) {
     ResetConfiguration(entries, config);
     config.configPath.assign(path);
 
     std::unique_ptr<ByteSource> file = api.OpenForReading(config.configPath.view());
     if (!file) {
         view.ReportMissingConfiguration(config.configPath.view());
-        return;
+        return std::nullopt;
     }
     view.SetCaptionText(u"");
 
@@ -259,15 +263,16 @@ void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ReaderA
         lastLineNumber = raw.number;
     }
     file.reset();  // the file is open only while it is read
-    load.Finish(reader.end(), lastLineNumber);
+    return load.Finish(reader, lastLineNumber);
 }
 
-void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ReaderApi& api,
-                       LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer) {
+std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view,
+                                              ReaderApi& api, LaunchEntries& entries,
+                                              LauncherConfig& config, ReadObserver* observer) {
     TextField path;
     const ConfigPathRule rule = TakeConfigPath(commandTail, path);
     if (observer) observer->OnConfigPath(rule, path.view());
-    LoadConfigurationFile(path.view(), view, api, entries, config, observer);
+    return LoadConfigurationFile(path.view(), view, api, entries, config, observer);
 }
 
 }  // namespace ql

@@ -2,6 +2,7 @@
 // Reads a configuration file into the eight entries and the window-wide settings, and passes
 // each change of the window to the view as it reads it.
 
+#include <optional>
 #include <string_view>
 
 #include "config/ReaderApi.h"
@@ -14,12 +15,15 @@ namespace ql {
 // Resets the records, opens the file at path (or reports it missing to the view and returns),
 // reads it line by line, and finally makes the background brush if no valid -k made one.
 // observer, when given, hears what the reader takes and ignores; it changes nothing.
-void LoadConfigurationFile(std::u16string_view path, LauncherView& view, ReaderApi& api,
-                           LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer = nullptr);
+// Returns how the reading ended; none when the file did not open.
+std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view,
+                                                  ReaderApi& api, LaunchEntries& entries,
+                                                  LauncherConfig& config, ReadObserver* observer = nullptr);
 
 // The launcher's way in: the file named with -f in the command tail (TakeConfigPath), read
 // with LoadConfigurationFile.
-void LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ReaderApi& api,
-                       LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer = nullptr);
+std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view,
+                                              ReaderApi& api, LaunchEntries& entries,
+                                              LauncherConfig& config, ReadObserver* observer = nullptr);
 
 }  // namespace ql

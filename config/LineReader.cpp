@@ -71,6 +71,11 @@ void LineReader::AppendRun() {
     while (end != limit && IsOrdinary(*end)) ++end;
     const std::size_t count = static_cast<std::size_t>(end - begin);
     const std::size_t old = text_.size();
+    // Checked before growing: past max_size() the string would throw length_error, not bad_alloc.
+    if (count > text_.max_size() - old) {
+        EndForLackOfMemory();
+        return;
+    }
     try {
         text_.resize(old + count);
     } catch (const std::bad_alloc&) {
@@ -95,6 +100,10 @@ LineReader::Step LineReader::Consume(char16_t c) {
         dropEnd_ = (consumed_ + kPieceSize - 1) / kPieceSize * kPieceSize;
         return consumed_ == dropEnd_ ? Step::LineDone : Step::Continue;
     }
+    if (text_.size() == text_.max_size()) {
+        EndForLackOfMemory();
+        return Step::Continue;
+    }
     try {
         text_.push_back(c);
     } catch (const std::bad_alloc&) {
@@ -104,10 +113,12 @@ LineReader::Step LineReader::Consume(char16_t c) {
 }
 
 void LineReader::EndForLackOfMemory() {
-    // A line too long for memory ends the file there, as a read error does: the lines before
-    // it, and what fitted of it, are what the file holds.
+    // A line too long for memory ends the reading there: the lines before it are what was
+    // read, and what fitted of it is dropped (a cut value would read as another one). Its
+    // room goes back, so that what follows the reading has memory to work with.
     ended_ = true;
-    end_ = ReadEnd::EndOfData;
+    end_ = ReadEnd::OutOfMemory;
+    std::u16string().swap(text_);
 }
 
 void LineReader::StartLine(RawLine& line) {
@@ -146,7 +157,7 @@ bool LineReader::Next(RawLine& line) {
             }
         }
         if (b < 0) {
-            if (consumed_ == 0) return false;
+            if (consumed_ == 0 || end_ == ReadEnd::OutOfMemory) return false;
             finish(Step::PhysicalLineDone);
             return true;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Cuts a configuration file into lines: one byte is one character (ISO 8859-1), LF or CR LF
 // end a line, the first 0x1A ends the file, and a NUL ends its line early. Reads in chunks,
-// so memory follows the longest line, never the size of the file.
+// so memory follows the longest line, never the size of the file; a line too long for memory
+// ends the reading, and says so.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@ enum class ReadEnd {
     EndOfData,        // the source gave no more bytes (its end, or a read error)
     EndOfFileMarker,  // a byte 0x1A
     NulLine,          // a line whose first character is NUL
+    OutOfMemory,      // a line did not fit in memory (or in a string); it is not delivered
 };
 
 struct RawLine {
@@ -40,6 +42,8 @@ public:
     bool Next(RawLine& line);
     // Why the reading ended; meaningful once Next has returned false.
     ReadEnd end() const noexcept { return end_; }
+    // The physical line being read; after an OutOfMemory end, the line that did not fit.
+    std::uint32_t lineNumber() const noexcept { return physicalLine_; }
 
 private:
     enum class Step { Continue, LineDone, PhysicalLineDone, EndReading };

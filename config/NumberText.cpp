@@ -9,7 +9,7 @@ namespace ql {
 
 namespace {
 
-constexpr bool IsColourComponent(std::int32_t value) noexcept { return value >= 0 && value <= 255; }
+constexpr bool IsColourComponent(std::int32_t value) noexcept { return value >= 0 && value <= kMaxColourComponent; }
 
 }  // namespace
 

@@ -32,6 +32,9 @@ struct NumberList {
 NumberList ReadNumberList(std::u16string_view text, std::size_t wanted) noexcept;
 
 // Why a colour or screen-mode text is no value; None for a valid one.
+// A colour component runs from 0 to this.
+inline constexpr std::int32_t kMaxColourComponent = 255;
+
 enum class ValueFault {
     None,
     NoNumber,            // not one number could be read
@@ -40,7 +43,7 @@ enum class ValueFault {
     BlankBeforeColon,    // white space between a number and its colon
     ColonExpected,       // something else stands where the colon belongs
     NotANumber,          // something else stands where a number belongs
-    ComponentOutOfRange, // a colour component outside 0..255 (the first such is `offending`)
+    ComponentOutOfRange, // a colour component above kMaxColourComponent (the first such is `offending`)
     NotAboveZero,        // a width or height of 0 or below
     Square,              // width equal to height
     HigherThanWide,      // width below height
@@ -56,7 +59,7 @@ struct ValueReading {
     std::int32_t offending = 0;  // ComponentOutOfRange: the component at fault
 };
 
-// red:green:blue, each 0..255; what follows the third number is not looked at.
+// red:green:blue, each 0..kMaxColourComponent; what follows the third number is not looked at.
 ValueReading<Rgb> ReadColourValue(std::u16string_view text) noexcept;
 
 // width:height with width > height > 0; what follows the second number is not looked at.

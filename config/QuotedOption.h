@@ -12,8 +12,11 @@ enum class QuotedOptionStatus {
     Found,          // a quoted value that fits a text field
     NoOption,       // the option's name does not occur in the text
     NoQuotedValue,  // the name occurs, but no complete quoted value follows it
-    TooLong,        // the quoted value has more than 125 characters between its quotes
+    TooLong,        // the quoted value has more than kMaxQuotedValueLength characters between its quotes
 };
+
+// The most characters between the quotes: the value with its quotes fills a text field.
+inline constexpr std::size_t kMaxQuotedValueLength = TextField::kMaxLength - 2;
 
 struct QuotedOptionScan {
     QuotedOptionStatus status = QuotedOptionStatus::NoOption;

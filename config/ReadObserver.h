@@ -24,7 +24,7 @@ enum class OptionOutcome {
     Taken,          // the value was used
     EmptyValue,     // only blanks or nothing between the quotes: nothing changed
     NoQuotedValue,  // the name without a complete quoted value behind it
-    TooLong,        // more than 125 characters between the quotes: ignored
+    TooLong,        // more than kMaxQuotedValueLength characters between the quotes: ignored
     InvalidValue,   // not a valid colour or screen mode
     AlreadySet,     // the target already holds a value (or the background is already made)
     OutsideBlock,   // a block option on a line outside any entry block
@@ -52,6 +52,7 @@ struct ReadEndEvent {
     ReadEnd reason;
     std::uint32_t lastLineNumber;  // 0 when no line was read
     bool insideBlock;              // a block was still open
+    std::uint32_t cutLineNumber = 0;  // OutOfMemory: the line that did not fit; else 0
 };
 
 class ReadObserver {

@@ -19,7 +19,7 @@ install_missing() {
 }
 
 install_missing cmake g++ make libgtest-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev \
-                g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap
+                g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap time
 
 # A package can be "installed" with a file of its gone; the cross tools are what the build runs.
 for tool in i686-w64-mingw32-g++-win32:g++-mingw-w64-i686-win32 i686-w64-mingw32-ar:binutils-mingw-w64-i686; do

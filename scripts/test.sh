@@ -9,7 +9,8 @@ cmake --preset native
 cmake --build --preset native -j"$(nproc)"
 ctest --preset native
 
-# The configuration reader under libFuzzer with sanitizers, for about a minute.
+# The configuration reader and the whole qlcheck run under libFuzzer with sanitizers, for about
+# half a minute each.
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$(nproc)"
 ctest --preset fuzz

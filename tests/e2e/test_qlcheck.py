@@ -59,10 +59,15 @@ class Qlcheck(unittest.TestCase):
         self.assertEqual(0, code, text)
         self.assertRegex(text, r"Drive K: stands for \".+\" now")
 
-    def test_missing_file(self):
-        code, text = self.qlcheck("C:\\absent\\menu.txt")
-        self.assertEqual(2, code)
-        self.assertIn("cannot open this file", text)
+    def test_a_file_that_does_not_open_gives_its_reason(self):
+        # NUL is a device: reading one could wait, so it is refused, never read.
+        for path, reason in (("C:\\absent\\menu.txt", "The file does not exist."),
+                             ("C:\\windows", "This is a directory, not a file."),
+                             ("NUL", "This is no regular file")):
+            code, text = self.qlcheck(path)
+            self.assertEqual(2, code, path)
+            self.assertIn("cannot open this file", text)
+            self.assertIn(reason, text, path)
 
 
 if __name__ == "__main__":

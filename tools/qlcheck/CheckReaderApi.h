@@ -7,27 +7,35 @@
 #include <string_view>
 
 #include "config/ReaderApi.h"
+#include "tools/qlcheck/NotOpened.h"
 
 namespace ql {
 
-using FileOpener = std::function<std::unique_ptr<ByteSource>(std::u16string_view path)>;
+using FileOpener = std::function<OpenedFile(std::u16string_view path)>;
 
 class CheckReaderApi : public ReaderApi {
 public:
     explicit CheckReaderApi(FileOpener open) : open_(std::move(open)) {}
 
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override {
-        std::unique_ptr<ByteSource> file = open_(path);
-        opened_ = opened_ || file != nullptr;
-        return file;
+        OpenedFile opened = open_(path);
+        if (opened.file) {
+            opened_ = true;
+        } else if (!opened_) {
+            notOpened_ = opened.reason;
+        }
+        return std::move(opened.file);
     }
     void MakeBackgroundBrush(Rgb) override {}
 
     bool opened() const noexcept { return opened_; }
+    // Why the file did not open; None once it has.
+    NotOpened notOpened() const noexcept { return opened_ ? NotOpened::None : notOpened_; }
 
 private:
     FileOpener open_;
     bool opened_ = false;
+    NotOpened notOpened_ = NotOpened::NotFound;
 };
 
 }  // namespace ql

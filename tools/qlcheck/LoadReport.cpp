@@ -23,9 +23,10 @@ void WriteViewCall(JsonWriter& json, const ViewCall& call) {
 
 }  // namespace
 
-void WriteLoadReport(JsonWriter& json, bool opened, const LauncherConfig& config, const LaunchEntries& entries,
-                     const RecordingView& view) {
-    json.Key("opened").Bool(opened);
+void WriteLoadReport(JsonWriter& json, const char* notOpened, const LauncherConfig& config,
+                     const LaunchEntries& entries, const RecordingView& view) {
+    json.Key("opened").Bool(notOpened == nullptr);
+    if (notOpened) json.Key("notOpened").AsciiString(notOpened);
     json.Key("configPath").String(config.configPath.view());
     json.Key("currentEntry").Number(config.currentEntry);
     json.Key("background");
@@ -44,6 +45,7 @@ void WriteLoadReport(JsonWriter& json, bool opened, const LauncherConfig& config
     json.Key("view").BeginArray();
     for (const ViewCall& call : view.calls()) WriteViewCall(json, call);
     json.EndArray();
+    if (view.dropped() != 0) json.Key("moreViewCalls").Number(static_cast<std::int64_t>(view.dropped()));
 }
 
 }  // namespace ql

@@ -1,5 +1,6 @@
 #pragma once
-// The outcome of one load as JSON: whether the file opened, the records, and the view calls.
+// The outcome of one load as JSON: whether the file opened (and why not), the records, and
+// the view calls (and how many more were made than the view kept).
 
 #include "config/LaunchEntry.h"
 #include "tools/qlcheck/JsonWriter.h"
@@ -8,8 +9,8 @@
 namespace ql {
 
 // Writes the members of the report object; the caller opens and closes it, so that later
-// reports can add members of their own.
-void WriteLoadReport(JsonWriter& json, bool opened, const LauncherConfig& config, const LaunchEntries& entries,
+// reports can add members of their own. notOpened is the reason's code, null once opened.
+void WriteLoadReport(JsonWriter& json, const char* notOpened, const LauncherConfig& config, const LaunchEntries& entries,
                      const RecordingView& view);
 
 }  // namespace ql

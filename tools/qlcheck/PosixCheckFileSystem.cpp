@@ -1,8 +1,9 @@
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 
-#include <fstream>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tools/qlcheck/Utf8.h"
 
@@ -15,7 +16,7 @@ std::optional<std::string> PosixName(std::u16string_view path) {
     const bool onDrive = path.size() >= 2 && path[1] == u':';
     const bool fromRoot = !path.empty() && path[0] == u'\\';
     if (path.empty() || onDrive || fromRoot || path.find(u'\0') != std::u16string_view::npos) return std::nullopt;
-    std::string name = ToUtf8(path);
+    std::string name = ToFileName(path);
     for (char& c : name) {
         if (c == '\\') c = '/';
     }
@@ -30,16 +31,28 @@ PathKind PosixCheckFileSystem::Kind(std::u16string_view path) {
     if (!name) return PathKind::NotCheckable;
     struct stat info {};
     if (::stat(name->c_str(), &info) != 0) return PathKind::Missing;
-    return S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::File;
+    if (S_ISDIR(info.st_mode)) return PathKind::Directory;
+    return S_ISREG(info.st_mode) ? PathKind::File : PathKind::Special;
 }
 
 std::string PosixCheckFileSystem::ReadStart(std::u16string_view path, std::size_t count) {
     const std::optional<std::string> name = PosixName(path);
-    if (!name) return {};
-    std::ifstream file(*name, std::ios::binary);
+    if (!name || Kind(path) != PathKind::File) return {};
+    // Non-blocking, in case the name was swapped for a FIFO since it was looked at.
+    const int fd = ::open(name->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return {};
     std::string bytes(count, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    std::size_t got = 0;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        while (got < count) {
+            const ssize_t n = ::read(fd, bytes.data() + got, count - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    bytes.resize(got);
     return bytes;
 }
 

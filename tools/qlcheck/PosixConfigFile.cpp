@@ -31,20 +31,40 @@ private:
     int fd_;
 };
 
+NotOpened ReasonForError(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return NotOpened::NotFound;
+        case EACCES:
+        case EPERM: return NotOpened::NoPermission;
+        default: return NotOpened::OtherError;
+    }
+}
+
+NotOpened ReasonForKind(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return NotOpened::None;
+    return S_ISDIR(info.st_mode) ? NotOpened::Directory : NotOpened::NotRegularFile;
+}
+
 }  // namespace
 
-std::unique_ptr<ByteSource> OpenPosixConfigFile(std::u16string_view path) {
+OpenedFile OpenPosixConfigFile(std::u16string_view path) {
     // A NUL inside the path would silently shorten it to another name.
-    if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return nullptr;
-    const std::string utf8 = ToUtf8(path);
-    const int fd = ::open(utf8.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return NotOpened::NotFound;
+    const std::string name = ToFileName(path);
+    // Looked at before opening: opening a device can do something of its own.
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::stat(name.c_str(), &info) != 0) return ReasonForError(errno);
+    if (const NotOpened kind = ReasonForKind(info); kind != NotOpened::None) return kind;
+    // Non-blocking, in case the name was swapped for a FIFO since: the open must not wait.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return ReasonForError(errno);
+    const NotOpened kind = ::fstat(fd, &info) == 0 ? ReasonForKind(info) : NotOpened::OtherError;
+    if (kind != NotOpened::None) {
         ::close(fd);
-        return nullptr;
+        return kind;
     }
-    return std::make_unique<PosixConfigFile>(fd);
+    return OpenedFile{std::make_unique<PosixConfigFile>(fd)};
 }
 
 }  // namespace ql

@@ -1,15 +1,16 @@
 #pragma once
 // The configuration file on POSIX systems, for the native qlcheck.
 
-#include <memory>
 #include <string_view>
 
-#include "config/ByteSource.h"
+#include "tools/qlcheck/NotOpened.h"
 
 namespace ql {
 
-// Opens an existing regular file (path in UTF-16, opened as UTF-8) for reading; null for a
-// directory or on any failure. POSIX has no "no sharing" mode, so others may still open it.
-std::unique_ptr<ByteSource> OpenPosixConfigFile(std::u16string_view path);
+// Opens an existing regular file for reading, or says why it does not. The path is UTF-16 as
+// FromFileName made it, so a name that is not UTF-8 opens too. Anything but a regular file
+// (a directory, FIFO, device or socket) is refused without being read, and a FIFO without
+// waiting for a writer. POSIX has no "no sharing" mode, so others may still open the file.
+OpenedFile OpenPosixConfigFile(std::u16string_view path);
 
 }  // namespace ql

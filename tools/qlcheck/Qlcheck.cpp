@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "on this machine or, with --all-available, every entry that names a program. Windows only\n"
     "(qlcheck.exe, also under Wine).\n"
     "Exit status: 0 no warnings, 1 warnings, 2 the file cannot be opened, the picture cannot\n"
-    "be made (or bad arguments).\n";
+    "be made (or bad arguments, or the report cannot be written).\n";
 
 constexpr const char* kPreviewNeedsWindows =
     "qlcheck: --preview draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
@@ -49,8 +49,7 @@ std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
     Options options;
     const auto named = [&] { return options.file || options.commandTail; };
     const auto takeFile = [&](const std::u16string& file) {
-        // The launcher's command tail cannot quote a path that holds a double quote.
-        if (named() || file.find(u'"') != std::u16string::npos) return false;
+        if (named()) return false;
         options.file = file;
         return true;
     };
@@ -74,6 +73,9 @@ std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
     return options;
 }
 
+// The window calls the JSON report lists; the rest are only counted, like warnings.
+constexpr std::size_t kViewCallLimit = WarningList::kDefaultLimit;
+
 // The text report needs no list of window calls, and a list would grow with the file.
 class SilentView : public LauncherView {
 public:
@@ -88,7 +90,7 @@ public:
 std::string WriteJson(const CheckResult& result, const RecordingView& view) {
     JsonWriter json;
     json.BeginObject();
-    WriteLoadReport(json, result.opened, result.config, result.entries, view);
+    WriteLoadReport(json, NotOpenedCode(result.notOpened), result.config, result.entries, view);
     json.Key("warnings").BeginArray();
     const auto warning = [&](std::uint32_t line, const char* code, const std::string& message) {
         json.BeginObject().Key("line").Number(line).Key("code").AsciiString(code);
@@ -115,7 +117,13 @@ void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckRead
     ReadChecker checker(result.warnings, result.facts);
     load(checker, api);
     result.opened = api.opened();
-    if (!result.opened) return;
+    if (!result.opened) {
+        // Without a path the file is not even looked for.
+        result.notOpened = result.facts.pathRule == ConfigPathRule::NoOption ? NotOpened::NoFileOption
+                           : result.facts.pathRule == ConfigPathRule::TooLong ? NotOpened::PathTooLong
+                                                                              : api.notOpened();
+        return;
+    }
 
     CheckWindowImages(result.facts, system.files, result.warnings);
     result.checks = CheckEntries(result.entries, result.facts, system.files, system.probe, result.warnings);
@@ -140,12 +148,21 @@ std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem
 std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view) {
     auto result = std::make_unique<CheckResult>();
     // The report names the command tail that makes the launcher read this file.
-    result->commandTail = u"-f \"" + std::u16string(file) + u"\"";
+    result->commandTail = std::u16string(kFileOption) + u" \"" + std::u16string(file) + u"\"";
+    if (file.find(u'"') != std::u16string_view::npos) {
+        // -f "..." ends the path at its first double quote: no command tail names this file.
+        ResetConfiguration(result->entries, result->config);
+        result->config.configPath.assign(file);
+        result->notOpened = NotOpened::QuoteInPath;
+        return result;
+    }
     Check(*result, [&](ReadChecker& checker, CheckReaderApi& api) {
         TextField path;
         checker.OnConfigPath(QuotedConfigPath(file, path), path.view());
         LoadConfigurationFile(path.view(), view, api, result->entries, result->config, &checker);
     }, system);
+    // The path between the quotes has a limit of its own.
+    if (result->notOpened == NotOpened::PathTooLong) result->notOpened = NotOpened::QuotedPathTooLong;
     return result;
 }
 
@@ -179,7 +196,7 @@ int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         return ExitCode(result);
     };
     if (options->json) {
-        RecordingView view;
+        RecordingView view(kViewCallLimit);
         const std::unique_ptr<CheckResult> result = check(view);
         out = WriteJson(*result, view);
         return picture(*result);

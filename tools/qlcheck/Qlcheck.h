@@ -19,6 +19,7 @@ enum QlcheckExit {
     kQlcheckWarnings = 1,   // the file was read, with warnings
     kQlcheckNotOpened = 2,  // the configuration file could not be opened
     kQlcheckUsage = 2,      // the arguments were not understood: nothing was checked either
+    kQlcheckNotWritten = 2, // the report could not be written whole
     kQlcheckNoPicture = 2,  // --preview: the picture could not be drawn or written
 };
 

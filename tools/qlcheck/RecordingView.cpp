@@ -3,6 +3,10 @@
 namespace ql {
 
 void RecordingView::Record(std::string operation, std::u16string_view text, std::optional<std::int32_t> entryIndex) {
+    if (calls_.size() >= limit_) {
+        ++dropped_;
+        return;
+    }
     calls_.push_back(ViewCall{std::move(operation), entryIndex, std::u16string(text)});
 }
 

@@ -12,17 +12,18 @@
 #include "tools/qlcheck/Qlcheck.h"
 #include "tools/qlcheck/win32/Win32CheckFileSystem.h"
 #include "tools/qlcheck/win32/Win32Console.h"
+#include "tools/qlcheck/win32/Win32MenuFile.h"
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 #include "tools/qlcheck/win32/Win32SystemProbe.h"
 #include "win32/platform/WideText.h"
-#include "win32/platform/Win32ConfigFile.h"
 
 namespace {
 
-void Write(const std::string& text, FILE* stream) {
+// True when the whole text arrived.
+bool Write(const std::string& text, FILE* stream) {
     _setmode(_fileno(stream), _O_BINARY);  // no CR in front of each LF
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);  // while the console still shows UTF-8
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && written;  // flushed while the console still shows UTF-8
 }
 
 // Static: the exit paths that skip the return (Ctrl+C, an abort ...) close it from their handlers.
@@ -39,12 +40,14 @@ int wmain(int argc, wchar_t** argv) {
     ql::win32::Win32CheckFileSystem files;
     ql::win32::Win32SystemProbe probe;
     ql::win32::Win32MenuPreview preview;
-    ql::QlcheckSystem system{ql::win32::OpenConfigFile, files, &probe, console.colour(), &preview};
+    ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour(), &preview};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);
-    Write(out, stdout);
+    // A report that did not arrive whole is no report: a full disk must not pass for success.
+    const bool written = Write(out, stdout);
     Write(error, stderr);
+    if (!written) Write("qlcheck: the report could not be written\n", stderr);
     console.Close(consoleApi);
-    return exitCode;
+    return written ? exitCode : ql::kQlcheckNotWritten;
 }

@@ -33,15 +33,24 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ByteSource> OpenConfigFile(std::u16string_view path) {
+HANDLE OpenConfigFileHandle(std::u16string_view path) {
     // A NUL inside the path would silently shorten it to another name.
-    if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return nullptr;
+    if (path.empty() || path.find(u'\0') != std::u16string_view::npos) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
     const WideCopy terminated(path);
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open: that is wanted here.
-    const HANDLE file = CreateFileW(terminated.c_str(), GENERIC_READ,
-                                    0 /* no sharing */, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(terminated.c_str(), GENERIC_READ, 0 /* no sharing */, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+std::unique_ptr<ByteSource> ReadConfigFile(HANDLE file) { return std::make_unique<Win32ConfigFile>(file); }
+
+std::unique_ptr<ByteSource> OpenConfigFile(std::u16string_view path) {
+    const HANDLE file = OpenConfigFileHandle(path);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
-    return std::make_unique<Win32ConfigFile>(file);
+    return ReadConfigFile(file);
 }
 
 }  // namespace ql::win32

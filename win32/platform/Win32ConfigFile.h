@@ -2,6 +2,8 @@
 // The configuration file on Windows: opened for reading, an existing file only, shared with
 // no one, and read with ReadFile.
 
+#include <windows.h>
+
 #include <memory>
 #include <string_view>
 
@@ -10,7 +12,13 @@
 namespace ql::win32 {
 
 // Null when the file cannot be opened: missing, a directory, access denied, held open by
-// another process, or a path that is empty or holds a NUL.
+// another process, or a path that is empty or holds a NUL. GetLastError() then tells why.
 std::unique_ptr<ByteSource> OpenConfigFile(std::u16string_view path);
+
+// The two steps of OpenConfigFile, for qlcheck.exe, which looks at the handle in between:
+// the handle (INVALID_HANDLE_VALUE on failure, GetLastError() tells why), and the file read
+// through it, which then owns and closes it.
+HANDLE OpenConfigFileHandle(std::u16string_view path);
+std::unique_ptr<ByteSource> ReadConfigFile(HANDLE file);
 
 }  // namespace ql::win32

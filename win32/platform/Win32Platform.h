@@ -38,6 +38,8 @@ public:
     WindowMessaging& windows() { return windows_; }
     Sleeper& sleeper() { return sleeper_; }
 
+    // The debug output, for trace lines outside a launch.
+    TraceSink& trace() { return debugOutput_; }
     // A trace for one launch: its times count from now, the double-click.
     LaunchTrace StartTrace(int entryIndex) { return LaunchTrace{debugOutput_, clock_, entryIndex}; }
     // What the launch sequence needs, tracing to trace.

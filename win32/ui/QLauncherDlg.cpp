@@ -6,6 +6,7 @@
 #include "launch/CompanionNotifier.h"
 #include "res/Resource.h"
 #include "ui/ClickFilter.h"
+#include "ui/CutReadingTrace.h"
 #include "ui/EntryControls.h"
 #include "ui/EntryRefresh.h"
 #include "win32/framework/WinApp.h"
@@ -59,8 +60,9 @@ void CQLauncherDlg::AddAboutItem() {
 
 void CQLauncherDlg::InitLauncher() {
     CoInitialize(nullptr);
-    ql::LoadConfiguration(CWinApp::Current()->CommandTail(), m_view, m_platform, m_entries,
-                          m_config);
+    ql::TraceCutReading(
+        ql::LoadConfiguration(CWinApp::Current()->CommandTail(), m_view, m_platform, m_entries, m_config),
+        m_platform.trace());
     ql::RefreshEntries(m_entries, m_platform.files(), m_platform.controls());
 }
 

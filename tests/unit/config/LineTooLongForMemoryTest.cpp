@@ -1,6 +1,6 @@
-// A menu line too long for memory ends the file there, as a read error does: the load still
-// finishes with what was read before it. A program of its own, because it replaces the global
-// operator new to make large allocations fail on demand.
+// A menu line too long for memory ends the reading there, for a reason of its own: the load
+// still finishes with what was read before it, and says which line did not fit. A program of
+// its own, because it replaces the global operator new to make large allocations fail on demand.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "Printers.h"
 #include "config/ConfigurationReader.h"
 #include "config/LineReader.h"
+#include "tools/qlcheck/Qlcheck.h"
 #include "tools/qlcheck/RecordingView.h"
 
 namespace {
@@ -37,8 +38,8 @@ struct MemoryLimit {
 
 const std::string kHugeLine = "-c \"" + std::string(4 * kMemoryLimit, 'x') + "\"";
 
-TEST(LineTooLongForMemory, EndsTheFileLikeAReadError) {
-    const std::string bytes = "a\n" + kHugeLine + "\nb\n";
+TEST(LineTooLongForMemory, EndsTheReadingAndDropsTheCutLine) {
+    const std::string bytes = "a\n\nc\n" + kHugeLine + "\nb\n";
     testing::MemorySource source(bytes);
     RawLine line;
     std::vector<std::size_t> lengths;
@@ -46,15 +47,11 @@ TEST(LineTooLongForMemory, EndsTheFileLikeAReadError) {
         const MemoryLimit limit;
         LineReader reader(source);
         while (reader.Next(line)) lengths.push_back(line.text.size());
-        EXPECT_EQ(reader.end(), ReadEnd::EndOfData);
+        EXPECT_EQ(reader.end(), ReadEnd::OutOfMemory);
+        EXPECT_EQ(reader.lineNumber(), 4u);
     }
-    ASSERT_GE(lengths.size(), 1u);
-    EXPECT_EQ(lengths[0], 1u);
-    // What fitted of the long line may come as a last line; "b" never does.
-    ASSERT_LE(lengths.size(), 2u);
-    if (lengths.size() == 2) {
-        EXPECT_LT(lengths[1], kHugeLine.size());
-    }
+    // Neither a piece of the long line nor "b" comes.
+    EXPECT_EQ(lengths, (std::vector<std::size_t>{1, 0, 1}));
 }
 
 TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
@@ -64,10 +61,15 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
+    std::optional<ReadEndEvent> end;
     {
         const MemoryLimit limit;
-        EXPECT_NO_THROW(LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config));
+        EXPECT_NO_THROW(end = LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config));
     }
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->reason, ReadEnd::OutOfMemory);
+    EXPECT_EQ(end->cutLineNumber, 5u);
+    EXPECT_EQ(end->lastLineNumber, 4u);
     const std::vector<ViewCall> expected = {{"SetCaptionText", std::nullopt, u""},
                                             {"SetCloseText", std::nullopt, u"Quit"}};
     EXPECT_EQ(view.calls(), expected);
@@ -75,6 +77,35 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
     EXPECT_TRUE(entries[1].programPath.empty());
     // The load finished: the default background, as no -k was read.
     EXPECT_EQ(api.brushes, (std::vector<Rgb>{Rgb{232, 232, 232}}));
+}
+
+// qlcheck names the line that did not fit, even behind a full list of warnings, and reads
+// nothing of it as a value.
+TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
+    for (const std::size_t before : {std::size_t{0}, WarningList::kDefaultLimit + 5}) {
+        testing::MemoryReaderApi api;
+        std::string ignoredLines;
+        for (std::size_t n = 0; n < before; ++n) ignoredLines += "x\n";
+        api.AddFile(u"menu.txt", ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine +
+                                     "\n[DefaultEnd]\n");
+        struct NoFiles : CheckFileSystem {
+            PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
+            std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
+        } files;
+        QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+        RecordingView view;
+        std::unique_ptr<CheckResult> result;
+        {
+            const MemoryLimit limit;
+            result = CheckMenu(u"-f \"menu.txt\"", system, view);
+        }
+        const std::uint32_t cutLine = static_cast<std::uint32_t>(before) + 4;
+        std::vector<std::string> codes;
+        for (const Warning& w : result->warnings.kept()) {
+            if (w.line == cutLine) codes.push_back(w.code);
+        }
+        EXPECT_EQ(codes, std::vector<std::string>{"out-of-memory"}) << before;
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "CheckFakes.h"
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 #include "tools/qlcheck/PosixConfigFile.h"
+#include "tools/qlcheck/Utf8.h"
 
 namespace ql {
 namespace {
@@ -42,6 +44,52 @@ TEST_F(PosixFiles, BackslashesSeparateDirectoriesAndWindowsPathsAreNotCheckable)
     for (const std::u16string_view path : {u"C:\\images\\a.bmp", u"\\images\\a.bmp", u"\\\\server\\a.bmp"}) {
         EXPECT_EQ(files.Kind(path), PathKind::NotCheckable) << std::string(path.begin(), path.end());
     }
+}
+
+// Nothing here may wait: a FIFO without a writer blocks any ordinary open or read.
+TEST_F(PosixFiles, AnythingButARegularFileIsRefusedWithItsReasonWithoutBlocking) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    std::ofstream("menu.txt") << "-c \"A\"\n";
+    std::ofstream("locked.txt") << "-c \"A\"\n";
+    fs::permissions("locked.txt", fs::perms::none);
+    const bool root = ::geteuid() == 0;  // reads anything
+    const struct {
+        std::u16string path;
+        NotOpened reason;
+    } cases[] = {
+        {u"menu.txt", NotOpened::None},
+        {u"fifo", NotOpened::NotRegularFile},
+        {u"/dev/null", NotOpened::NotRegularFile},
+        {u"images", NotOpened::Directory},
+        {u"gone.txt", NotOpened::NotFound},
+        {u"menu.txt/x", NotOpened::NotFound},
+        {u"locked.txt", root ? NotOpened::None : NotOpened::NoPermission},
+    };
+    for (const auto& c : cases) {
+        const OpenedFile opened = OpenPosixConfigFile(c.path);
+        EXPECT_EQ(opened.reason, c.reason) << ToUtf8(c.path);
+        EXPECT_EQ(opened.file != nullptr, c.reason == NotOpened::None) << ToUtf8(c.path);
+    }
+
+    PosixCheckFileSystem files;
+    EXPECT_EQ(files.Kind(u"fifo"), PathKind::Special);
+    EXPECT_EQ(files.ReadStart(u"fifo", 2), "");
+    std::ofstream("pictures.txt") << "-x \"fifo\"\n-h \"images\\a.bmp\"\n";
+    QlcheckSystem system{OpenPosixConfigFile, files};
+    RecordingView view;
+    const auto result = CheckMenuFile(u"pictures.txt", system, view);
+    ASSERT_EQ(result->warnings.kept().size(), 1u);
+    EXPECT_STREQ(result->warnings.kept()[0].code, "image-not-file");
+}
+
+TEST_F(PosixFiles, FileNamesThatAreNotUtf8OpenAndShowAsReplacementCharacters) {
+    const std::string name = "men\xFC\xC3.txt";  // Latin-1 u-umlaut, then a lone UTF-8 lead byte
+    std::ofstream(name) << "-c \"A\"\n";
+    const std::u16string path = FromFileName(name);
+    EXPECT_EQ(ToFileName(path), name);
+    EXPECT_EQ(ToUtf8(path), "men\xEF\xBF\xBD\xEF\xBF\xBD.txt");
+    EXPECT_EQ(FromFileName("m\xC3\xBC"), u"m\u00FC");  // well-formed UTF-8 as before
+    EXPECT_TRUE(OpenPosixConfigFile(path).file);
 }
 
 TEST_F(PosixFiles, ExampleMenuHasNoWarnings) {

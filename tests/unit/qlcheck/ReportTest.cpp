@@ -2,6 +2,7 @@
 
 #include "CheckFakes.h"
 #include "WarningFixtures.h"
+#include "tools/qlcheck/Wording.h"
 #include "tools/qlcheck/report/TextReport.h"
 
 namespace ql::testing {
@@ -48,7 +49,7 @@ TEST(Qlcheck, FileArgumentIsReadAsTheLaunchersQuotedF) {
 
 TEST(Qlcheck, ArgumentsItCannotUseAreAUsageError) {
     for (const auto& args : std::vector<std::vector<std::u16string>>{
-             {}, {u"--json"}, {u"a.txt", u"b.txt"}, {u"--colour", u"menu.txt"}, {u"say \"hi\".txt"}, {u"-f"}}) {
+             {}, {u"--json"}, {u"a.txt", u"b.txt"}, {u"--colour", u"menu.txt"}, {u"-f"}}) {
         const Outcome run = RunWith(args, "");
         EXPECT_EQ(run.exitCode, kQlcheckUsage);
         EXPECT_TRUE(run.out.empty());
@@ -56,10 +57,52 @@ TEST(Qlcheck, ArgumentsItCannotUseAreAUsageError) {
     }
 }
 
-TEST(Qlcheck, MissingFileSaysWhy) {
-    EXPECT_TRUE(Holds(RunWith({u"--command-tail", u"-F \"menu.txt\""}, "").out, "The command tail holds no -f."));
-    EXPECT_TRUE(Holds(RunWith({u"--command-tail", u"-f " + std::u16string(128, u'p')}, "").out,
-                      "longer than 127 characters"));
+TEST(Qlcheck, MissingFileSaysWhyInTextAndJson) {
+    const struct {
+        std::vector<std::u16string> args;
+        const char* text;
+        const char* code;
+    } cases[] = {
+        {{u"--command-tail", u"-F \"menu.txt\""}, "The command tail holds no -f.", "no-file-option"},
+        {{u"--command-tail", u"-f " + std::u16string(128, u'p')}, "longer than 127 characters", "path-too-long"},
+        {{std::u16string(126, u'p')}, "longer than 125 characters", "path-too-long"},
+        {{u"say \"hi\".txt"}, "The path holds a double quote", "quote-in-path"},
+        {{u"gone.txt"}, "The file does not exist.", "not-found"},
+    };
+    for (const auto& c : cases) {
+        const Outcome text = RunWith(c.args, "");
+        EXPECT_EQ(text.exitCode, kQlcheckNotOpened);
+        EXPECT_TRUE(Holds(text.out, c.text)) << text.out;
+        std::vector<std::u16string> json = c.args;
+        json.insert(json.begin(), u"--json");
+        const Outcome run = RunWith(json, "");
+        EXPECT_TRUE(Holds(run.out, "{\"opened\":false,\"notOpened\":\"" + std::string(c.code) + "\",")) << run.out;
+    }
+    // A path of 125 characters between the quotes is still taken.
+    EXPECT_TRUE(Holds(RunWith({std::u16string(125, u'p')}, "").out, "The file does not exist."));
+}
+
+// Text from the file is quoted up to a fixed length, and the cut shows.
+TEST(Qlcheck, LongTextFromTheFileIsQuotedInPart) {
+    const std::u16string word = u"-" + std::u16string(kExcerptLength * 4, u'z');
+    const Outcome run = RunWith({u"menu.txt"}, "-c \"A\" " + ToUtf8(word) + "\n");
+    const std::string excerpt = "\"" + ToUtf8(word.substr(0, kExcerptLength)) + "\xE2\x80\xA6\" is no option";
+    EXPECT_TRUE(Holds(run.out, excerpt)) << run.out;
+    EXPECT_LT(run.out.size(), 4096u);
+    // Exactly the length of the excerpt is quoted whole.
+    const std::u16string fits = u"-" + std::u16string(kExcerptLength - 1, u'z');
+    EXPECT_TRUE(Holds(RunWith({u"menu.txt"}, "-c \"A\" " + ToUtf8(fits) + "\n").out, "\"" + ToUtf8(fits) + "\" is no"));
+}
+
+// The JSON report lists the first window calls and counts the rest.
+TEST(Qlcheck, JsonListsTheFirstWindowCallsAndCountsTheRest) {
+    std::string menu;
+    for (std::size_t n = 0; n < WarningList::kDefaultLimit + 10; ++n) menu += "-c \"x\"\n";
+    const Outcome run = RunWith({u"--json", u"menu.txt"}, menu);
+    EXPECT_EQ(run.exitCode, kQlcheckClean);
+    // The opening SetCaptionText(""), then the first 999 captions are listed.
+    EXPECT_TRUE(Holds(run.out, "[\"SetCaptionText\",\"x\"]],\"moreViewCalls\":11,\"warnings\":[]}")) << run.out;
+    EXPECT_FALSE(Holds(RunWith({u"--json", u"menu.txt"}, "-c \"x\"\n").out, "moreViewCalls"));
 }
 
 TEST(TextReport, ShowsSettingsEntriesAvailabilityAndWarnings) {

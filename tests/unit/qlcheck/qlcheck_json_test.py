@@ -64,9 +64,40 @@ class QlcheckJson(unittest.TestCase):
 
     def test_a_file_that_does_not_open_gives_status_2_and_reset_records(self):
         self.assertEqual(self.report("gone.txt", exit_code=2), {
-            "opened": False, "configPath": "gone.txt", "currentEntry": 0, "background": None,
-            "entries": [RESET_ENTRY] * 8, "view": [["ReportMissingConfiguration", "gone.txt"]], "warnings": []})
-        self.assertFalse(self.report("adir", dirs=["adir"], exit_code=2)["opened"])
+            "opened": False, "notOpened": "not-found", "configPath": "gone.txt", "currentEntry": 0,
+            "background": None, "entries": [RESET_ENTRY] * 8,
+            "view": [["ReportMissingConfiguration", "gone.txt"]], "warnings": []})
+        self.assertEqual(self.report("adir", dirs=["adir"], exit_code=2)["notOpened"], "directory")
+        self.assertEqual(self.report('a"b', exit_code=2)["notOpened"], "quote-in-path")
+
+    def test_a_fifo_is_refused_at_once_as_menu_and_as_picture(self):
+        with tempfile.TemporaryDirectory() as work:
+            os.mkfifo(os.path.join(work, "fifo"))
+            with open(os.path.join(work, "menu.txt"), "wb") as f:
+                f.write(b'-x "fifo"\n')
+            for args, code in ((["--json", "fifo"], 2), (["fifo"], 2), (["--json", "menu.txt"], 1)):
+                done = subprocess.run([QLCHECK, *args], cwd=work, capture_output=True, timeout=10)
+                self.assertEqual(done.returncode, code, args)
+            report = json.loads(done.stdout)
+            self.assertEqual([w["code"] for w in report["warnings"]], ["image-not-file"])
+            done = subprocess.run([QLCHECK, "--json", "fifo"], cwd=work, capture_output=True, timeout=10)
+            self.assertEqual(json.loads(done.stdout)["notOpened"], "not-a-regular-file")
+
+    def test_a_file_name_that_is_not_utf8_opens(self):
+        with tempfile.TemporaryDirectory() as work:
+            with open(os.path.join(work.encode(), b"men\xfc.txt"), "wb") as f:
+                f.write(b'-c "x"\n')
+            done = subprocess.run([QLCHECK, "--json", b"men\xfc.txt"], cwd=work, capture_output=True, timeout=30)
+            self.assertEqual(done.returncode, 0, done.stdout)
+            self.assertEqual(json.loads(done.stdout.decode("utf-8"))["configPath"], "men\ufffd.txt")
+
+    @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")
+    def test_a_report_that_cannot_be_written_gives_status_2_and_says_so(self):
+        with open("/dev/full", "wb") as full:
+            done = subprocess.run([QLCHECK, "--json", "--command-tail", "nothing"], stdout=full,
+                                  stderr=subprocess.PIPE, timeout=30)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn(b"the report could not be written", done.stderr)
 
     def test_utf8_command_line_and_latin1_file(self):
         report = self.report("--command-tail", '-f "men\u00fc.txt"',
@@ -75,7 +106,7 @@ class QlcheckJson(unittest.TestCase):
         self.assertEqual(report["view"][-1], ["SetCaptionText", "\u00e9t\u00e9 \x01 \\ \\"])
 
     def test_arguments_it_does_not_understand_give_status_2(self):
-        for args in ([], ["--command-tail", "x", "menu.txt"], ["--json"], ["-x"], ['a"b']):
+        for args in ([], ["--command-tail", "x", "menu.txt"], ["--json"], ["-x"]):
             code, out = run(*args)
             self.assertEqual((code, out), (2, b""), args)
 

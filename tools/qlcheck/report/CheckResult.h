@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/LaunchEntry.h"
+#include "tools/qlcheck/NotOpened.h"
 #include "tools/qlcheck/report/EntryChecks.h"
 #include "tools/qlcheck/warnings/ReadFacts.h"
 #include "tools/qlcheck/warnings/WarningList.h"
@@ -14,6 +15,7 @@ namespace ql {
 struct CheckResult {
     std::u16string commandTail;
     bool opened = false;
+    NotOpened notOpened = NotOpened::None;  // why not, when the file was not opened
     LaunchEntries entries;
     LauncherConfig config;
     ReadFacts facts;

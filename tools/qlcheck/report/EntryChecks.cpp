@@ -32,6 +32,10 @@ void CheckImage(std::u16string_view path, std::uint32_t line, const std::string&
             return what + " " + Quote(path) + " does not exist (a relative path counts from the directory the "
                    "launcher is started in)";
         });
+    } else if (kind == PathKind::Special) {
+        warnings.Add(line, "image-not-file", [&] {
+            return what + " " + Quote(path) + " is no regular file (a FIFO, device or socket), so nothing is shown";
+        });
     } else if (kind == PathKind::Directory || (kind == PathKind::File && files.ReadStart(path, 2) != "BM")) {
         warnings.Add(line, "image-not-bitmap", [&] {
             return what + " " + Quote(path) + " is not a Windows bitmap (.bmp file starting with \"BM\"), so "
@@ -44,10 +48,12 @@ void CheckMapDirectory(const TakenValue& directory, CheckFileSystem& files, Warn
     if (!directory.taken()) return;
     const std::u16string_view path = directory.value;
     const PathKind kind = files.Kind(path);
-    if (kind == PathKind::Missing || kind == PathKind::File) {
+    if (kind == PathKind::Missing || kind == PathKind::File || kind == PathKind::Special) {
         warnings.Add(directory.line, "k-directory-missing", [&] {
-            return "the K: directory " + Quote(path) + (kind == PathKind::File ? " is a file" : " does not exist") +
-                   ", so K: cannot be mapped to it";
+            const char* what = kind == PathKind::File      ? " is a file"
+                               : kind == PathKind::Special ? " is no directory"
+                                                           : " does not exist";
+            return "the K: directory " + Quote(path) + what + ", so K: cannot be mapped to it";
         });
     }
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "config/ConfigPath.h"
+#include "config/QuotedOption.h"
 #include "tools/qlcheck/Wording.h"
 
 namespace ql {
@@ -68,7 +70,8 @@ void WriteWindow(Writer& w, const CheckResult& r) {
     if (r.config.background) {
         const Rgb& c = *r.config.background;
         const std::string rgb = std::to_string(c.red) + ":" + std::to_string(c.green) + ":" + std::to_string(c.blue);
-        w.Line(r.facts.background.taken() ? rgb + Source(r.facts.background) : rgb + " (the default: no valid -k)");
+        w.Line(r.facts.background.taken() ? rgb + Source(r.facts.background)
+                                          : rgb + " (the default: no valid " + OptionName(OptionId::Background) + ")");
     }
     WriteSetting(w, "Caption      ", r.facts.caption, "(empty)");
     WriteSetting(w, "Close text   ", r.facts.closeText, "(the window's own text)");
@@ -79,7 +82,7 @@ void WriteWindow(Writer& w, const CheckResult& r) {
 std::string AvailabilityText(const EntryCheck& check) {
     switch (check.availability) {
         case Availability::Available: return "yes";
-        case Availability::NoProgram: return "no: no program (-e)";
+        case Availability::NoProgram: return "no: no program (" + OptionName(OptionId::Program) + ")";
         case Availability::ProgramMissing: return "no: program missing";
         case Availability::PrerequisiteMissing: return "no: " + ToUtf8(check.prerequisite) + " missing";
         case Availability::NotCheckable: return "not checked: a Windows path";
@@ -132,6 +135,29 @@ void WriteEntries(Writer& w, const CheckResult& r) {
     }
 }
 
+std::string NotOpenedText(NotOpened reason) {
+    const std::string option = ToUtf8(kFileOption);
+    switch (reason) {
+        case NotOpened::NoFileOption: return "The command tail holds no " + option + ".";
+        case NotOpened::PathTooLong:
+            return "The path after " + option + " is longer than " + std::to_string(TextField::kMaxLength) +
+                   " characters; the launcher ignores it.";
+        case NotOpened::QuotedPathTooLong:
+            return "The path is longer than " + std::to_string(kMaxQuotedValueLength) + " characters, the most " +
+                   option + " \"...\" takes; the launcher ignores it.";
+        case NotOpened::QuoteInPath: return "The path holds a double quote, so no " + option + " \"...\" can name it.";
+        case NotOpened::NotFound: return "The file does not exist.";
+        case NotOpened::NoPermission: return "The file may not be read: permission denied.";
+        case NotOpened::Directory: return "This is a directory, not a file.";
+        case NotOpened::NotRegularFile:
+            return "This is no regular file (a FIFO, device or socket); it is not read, as that could wait forever.";
+        case NotOpened::InUse: return "Another program holds the file open, and the launcher shares it with no one.";
+        case NotOpened::None:
+        case NotOpened::OtherError: break;
+    }
+    return "The file cannot be opened.";
+}
+
 void WriteWarnings(Writer& w, const WarningList& warnings) {
     if (warnings.empty()) {
         w.Line("No warnings.", Tone::Good);
@@ -157,10 +183,7 @@ std::string WriteTextReport(const CheckResult& r, bool colour) {
     w.Line(Printable(Quote(r.config.configPath.view())) + ", read with the command tail: " +
            Printable(ToUtf8(r.commandTail)));
     if (!r.opened) {
-        if (r.facts.pathRule == ConfigPathRule::NoOption) w.Line("The command tail holds no -f.", Tone::Bad);
-        if (r.facts.pathRule == ConfigPathRule::TooLong) {
-            w.Line("The path after -f is longer than 127 characters; the launcher ignores it.", Tone::Bad);
-        }
+        w.Line(NotOpenedText(r.notOpened), Tone::Bad);
         w.Line("The launcher cannot open this file: it would show \"File Not Found!\" and end.", Tone::Bad);
         return w.out();
     }

@@ -24,7 +24,8 @@ std::string Explain(std::u16string_view text, const ValueReading<Value>& reading
             return "white space in front of a colon: the colon must follow the number directly";
         case ValueFault::ColonExpected: return "\"" + rest() + "\" stands where a colon belongs" + expected;
         case ValueFault::NotANumber: return "not a number at \"" + rest() + "\"" + expected;
-        case ValueFault::ComponentOutOfRange: return std::to_string(reading.offending) + " is out of range (0 to 255)";
+        case ValueFault::ComponentOutOfRange:
+            return std::to_string(reading.offending) + " is out of range (0 to " + std::to_string(kMaxColourComponent) + ")";
         case ValueFault::NotAboveZero: return "width and height must both be above 0";
         case ValueFault::Square: return "square: the launcher takes only modes wider than high";
         case ValueFault::HigherThanWide: return "higher than wide: the launcher takes only modes wider than high";

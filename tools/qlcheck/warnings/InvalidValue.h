@@ -9,7 +9,8 @@ namespace ql {
 // For a text that ReadColourValue rejects: such as "256 is out of range (0 to 255)".
 std::string WhyColourIsInvalid(std::u16string_view text);
 
-// For a text that ReadScreenModeValue rejects: such as "square (1024:1024)".
+// For a text that ReadScreenModeValue rejects: such as "square: the launcher takes only modes
+// wider than high".
 std::string WhyModeIsInvalid(std::u16string_view text);
 
 }  // namespace ql

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "config/LineReader.h"
 #include "config/MenuOptions.h"
+#include "config/QuotedOption.h"
 #include "config/WhiteSpace.h"
 #include "tools/qlcheck/Wording.h"
 #include "tools/qlcheck/warnings/InvalidValue.h"
@@ -34,17 +36,34 @@ bool IsOptionLetter(char16_t letter) {
     return FindMenuOption(std::u16string_view(name, 2)) != nullptr;
 }
 
-// The line without a byte-order mark and white space, with ASCII letters in lower case;
-// empty for a line that does not start with '[' (nearly every line: no copy is made).
+constexpr char16_t LowerAscii(char16_t c) noexcept {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+// The start marker without its closing bracket, which both markers start with.
+constexpr std::u16string_view kMarkerStart = kBlockStart.substr(0, kBlockStart.size() - 1);
+
+// The start of the line without a byte-order mark and white space, with ASCII letters in
+// lower case, as long as kMarkerStart at most; empty for a line that does not start like a
+// marker (nearly every line).
 std::u16string MarkerShape(std::u16string_view line) {
     if (StartsWithByteOrderMark(line)) line.remove_prefix(kUtf8ByteOrderMark.size());
     std::u16string shape;
-    if (line.empty() || line.front() != u'[') return shape;
+    if (line.empty() || line.front() != kMarkerStart.front()) return shape;
     for (const char16_t c : line) {
-        if (IsWhiteSpace(c)) continue;
-        shape.push_back(c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c);
+        if (shape.size() == kMarkerStart.size()) break;
+        if (!IsWhiteSpace(c)) shape.push_back(LowerAscii(c));
     }
     return shape;
+}
+
+// Whether a shape is the start marker's, in any case.
+bool StartsLikeAMarker(std::u16string_view shape) noexcept {
+    if (shape.size() != kMarkerStart.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] != LowerAscii(kMarkerStart[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -97,8 +116,8 @@ void ReadChecker::CheckLineEnds(const LineEvent& line) {
     }
     if (line.raw.nulCut) {
         warnings_.Add(line.raw.number, "nul-byte", [] {
-            return std::string("a NUL byte: the launcher drops everything from it to the end of its "
-                               "128-character piece of the line");
+            return "a NUL byte: the launcher drops everything from it to the end of its " +
+                   std::to_string(LineReader::kPieceSize) + "-character piece of the line";
         });
     }
 }
@@ -106,11 +125,11 @@ void ReadChecker::CheckLineEnds(const LineEvent& line) {
 void ReadChecker::CheckMarkerLookalike() {
     if (line_ == kBlockStart || line_ == kBlockEnd) return;
     const std::u16string shape = MarkerShape(line_);
-    if (shape.rfind(u"[default", 0) != 0) return;
+    if (!StartsLikeAMarker(shape)) return;
     lineNoticed_ = true;
     warnings_.Add(lineNumber_, "not-a-marker", [&] {
-        return Quote(line_) + " is no block marker: a marker is exactly [Default] or [DefaultEnd], with these capitals, "
-               "alone on its line; this line is only searched for options";
+        return Quote(line_) + " is no block marker: a marker is exactly " + StartMarker() + " or " + EndMarker() +
+               ", with these capitals, alone on its line; this line is only searched for options";
     });
 }
 
@@ -141,7 +160,7 @@ void ReadChecker::FinishExaminedLine() {
     examinedLinePending_ = false;
     if (lineNoticed_ || utf16_) return;
     warnings_.Add(lineNumber_, "ignored-line", [] {
-        return std::string("this line holds no option and no block marker and is ignored; comment lines start with !");
+        return "this line holds no option and no block marker and is ignored; comment lines start with " + CommentMark();
     });
 }
 
@@ -173,7 +192,7 @@ void ReadChecker::OnOption(const OptionEvent& option) {
         case OptionOutcome::OutsideBlock:
             warnings_.Add(option.lineNumber, "outside-block", [&] {
                 return ToUtf8(option.option) + " stands outside a block and is ignored: " + OptionSubject(option.id) +
-                       " of an entry is read only between [Default] and [DefaultEnd]";
+                       " of an entry is read only between " + StartMarker() + " and " + EndMarker();
             });
             break;
         default:
@@ -186,7 +205,7 @@ void ReadChecker::WarnMisplaced(const OptionEvent& option) {
         const std::string name = ToUtf8(option.option);
         std::string message = shape_.InsideQuotes(option.position)
                                   ? "the launcher finds " + name + " inside the value " +
-                                        ToUtf8(shape_.QuotedValueAround(option.position))
+                                        Excerpt(shape_.QuotedValueAround(option.position))
                                   : "the launcher finds " + name + " inside the word " +
                                         Quote(shape_.WordAround(option.position));
         message += " (the first " + name + " on a line counts, wherever it stands)";
@@ -219,7 +238,8 @@ void ReadChecker::WarnIgnoredValue(const OptionEvent& option) {
         case OptionOutcome::TooLong:
             warnings_.Add(option.lineNumber, "value-too-long", [&] {
                 return "the value of " + name + " has " + std::to_string(option.value.size()) +
-                       " characters between its quotes; the launcher takes at most 125 and ignores this value";
+                       " characters between its quotes; the launcher takes at most " +
+                       std::to_string(kMaxQuotedValueLength) + " and ignores this value";
             });
             break;
         case OptionOutcome::InvalidValue:
@@ -289,7 +309,8 @@ void ReadChecker::RememberTaken(const OptionEvent& option) {
             entry.modeLine = option.lineNumber;
             if (!blockOpen_) {
                 warnings_.Add(option.lineNumber, "mode-outside-block", [&] {
-                    return "-r " + Quote(option.value) + " stands outside a block: it sets the screen mode of " +
+                    return OptionName(OptionId::ScreenMode) + " " + Quote(option.value) +
+                           " stands outside a block: it sets the screen mode of " +
                            EntryName(option.entryIndex) +
                            ", the entry whose block comes next (or the last entry after the eighth block)";
                 });
@@ -304,14 +325,15 @@ void ReadChecker::OnMarker(const MarkerEvent& marker) {
     if (marker.kind == MarkerKind::BlockStart) {
         if (blockOpen_) {
             warnings_.Add(marker.lineNumber, "block-reopened", [&] {
-                return "[Default] inside the block opened at " + LineName(blockLine_) +
-                       ": that block goes on, still filling " + entry + "; is a [DefaultEnd] missing?";
+                return StartMarker() + " inside the block opened at " + LineName(blockLine_) +
+                       ": that block goes on, still filling " + entry + "; is a " + EndMarker() + " missing?";
             });
         } else if (marker.entryIndex == kLastEntry && lastEntryClosed_) {
             warnings_.Add(marker.lineNumber, "extra-block", [&] {
-                return std::string("a block after the eighth: it falls on entry 8 again, fills only its empty fields, "
-                                   "replaces its title and screen mode, and its [DefaultEnd] empties the program "
-                                   "arguments of entry 8");
+                const std::string last = EntryName(kLastEntry);
+                return "a block after the eighth: it falls on " + last + " again, fills only its empty fields, "
+                       "replaces its title and screen mode, and its " + EndMarker() + " empties the program "
+                       "arguments of " + last;
             });
         }
         EntryFacts& facts = facts_.entries[static_cast<std::size_t>(marker.entryIndex)];
@@ -323,10 +345,10 @@ void ReadChecker::OnMarker(const MarkerEvent& marker) {
     if (!blockOpen_) {
         warnings_.Add(marker.lineNumber, "stray-block-end", [&] {
             if (marker.entryIndex == kLastEntry) {
-                return std::string("[DefaultEnd] without [Default]: it cuts the program of entry 8 once more, "
-                                   "which empties its arguments");
+                return EndMarker() + " without " + StartMarker() + ": it cuts the program of " + entry +
+                       " once more, which empties its arguments";
             }
-            return "[DefaultEnd] without [Default]: it still moves on to the next entry, so " + entry +
+            return EndMarker() + " without " + StartMarker() + ": it still moves on to the next entry, so " + entry +
                    " stays empty and the next block fills " + EntryName(EntryAfterBlockEnd(marker.entryIndex));
         });
     }
@@ -338,11 +360,17 @@ void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
     FinishExaminedLine();
     if (end.insideBlock) {
         warnings_.Add(blockLine_, "block-open", [&] {
-            return "the block opened here is never closed with [DefaultEnd]: its program text keeps its arguments, so "
-                   "the launcher looks for and starts the whole text as the program";
+            return "the block opened here is never closed with " + EndMarker() +
+                   ": its program text keeps its arguments, so the launcher looks for and starts the whole text as "
+                   "the program";
         });
     }
-    if (end.reason == ReadEnd::EndOfFileMarker) {
+    if (end.reason == ReadEnd::OutOfMemory) {
+        warnings_.AddPastLimit(end.cutLineNumber, "out-of-memory",
+                               "this line does not fit in memory: the reading stopped here, and nothing from here on "
+                               "was checked (a launcher short of memory stops here as well and shows only the lines "
+                               "before it)");
+    } else if (end.reason == ReadEnd::EndOfFileMarker) {
         warnings_.Add(end.lastLineNumber, "eof-byte", [&] {
             return LineName(end.lastLineNumber) +
                    " is followed by a byte 0x1A (Ctrl+Z), which ends the file for the launcher: nothing behind it is read";

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ql {
@@ -30,6 +31,12 @@ public:
             return;
         }
         kept_.push_back(Warning{line, code, makeMessage()});
+    }
+
+    // A warning that must show whatever came before it, such as a reading cut short: kept
+    // even when the list is full, so the list holds at most `limit` + such warnings.
+    void AddPastLimit(std::uint32_t line, const char* code, std::string message) {
+        kept_.push_back(Warning{line, code, std::move(message)});
     }
 
     // By line number; warnings of the same line keep their order.

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Report size and peak memory of qlcheck on crafted menu files (a benchmark, not a test).
+
+    bench_qlcheck.py --qlcheck build/native/tools/qlcheck/qlcheck [--scale 1.0]
+
+The files: one 20 MB line whose quoted value holds every option name (each found inside the
+value, each quoting it), 2 M lines of -c "x" (2 M window calls), and a 300 MB line on line 4
+in front of a block, read under a 400 MB address-space limit (as `ulimit -v 400000`). For each,
+in text and JSON: the exit status, the report's size, the peak resident memory and the time.
+--scale shrinks or grows the files, for a quick look.
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import tempfile
+import time
+
+MB = 1 << 20
+
+
+def crafted_line(path, size):
+    head = b'a "-c -q -x -h -k -r -m -e -b -t '
+    with open(path, "wb") as f:
+        f.write(head + "\u00e9".encode() * ((size - len(head)) // 2) + b'" " "\n')
+
+
+def caption_lines(path, count):
+    with open(path, "wb") as f:
+        f.write(b'-c "x"\n' * count)
+
+
+def line_past_memory(path, size):
+    with open(path, "wb") as f:
+        f.write(b'-c "Menu"\n! a comment\n\n-c "')
+        chunk = b"x" * MB
+        for _ in range(size // MB):
+            f.write(chunk)
+        f.write(b'"\n[Default]\n-e "C:\\a.exe"\n[DefaultEnd]\n')
+
+
+def run(qlcheck, args, memory_limit_kb=None):
+    """Exit status, report size, the report (when small enough to parse), peak resident memory
+    in MB, seconds. GNU time measures the peak: a child of this process would start its count
+    from this process's own size."""
+    limit = f"ulimit -v {memory_limit_kb}; " if memory_limit_kb else ""
+    with tempfile.NamedTemporaryFile("r") as peak:
+        started = time.monotonic()
+        process = subprocess.Popen(["/usr/bin/time", "-q", "-f", "%M", "-o", peak.name,
+                                    "sh", "-c", limit + 'exec "$@"', "sh", qlcheck, *args],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        size, kept = 0, []
+        while chunk := process.stdout.read(MB):
+            size += len(chunk)
+            if size <= 64 * MB:
+                kept.append(chunk)
+        code = process.wait()
+        seconds = time.monotonic() - started
+        peak_kb = int(peak.read().split()[-1])
+    return code, size, b"".join(kept) if size <= 64 * MB else None, peak_kb / 1024, seconds
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--qlcheck", required=True)
+    parser.add_argument("--scale", type=float, default=1.0)
+    options = parser.parse_args()
+    qlcheck = os.path.abspath(options.qlcheck)
+    scale = options.scale
+    with tempfile.TemporaryDirectory() as work:
+        files = [
+            ("20 MB line, every option in its value", "line.txt", lambda p: crafted_line(p, int(20 * MB * scale)), None),
+            ("2 M lines of -c \"x\"", "captions.txt", lambda p: caption_lines(p, int(2_000_000 * scale)), None),
+            ("300 MB line 4, 400 MB address space", "huge.txt", lambda p: line_past_memory(p, int(300 * MB * scale)),
+             400_000),
+        ]
+        print(f"{'file':40} {'report':6} {'exit':>4} {'size':>12} {'peak MB':>8} {'s':>6}  notes")
+        for title, name, make, memory_limit in files:
+            path = os.path.join(work, name)
+            make(path)
+            for report in ("text", "json"):
+                args = ["--json", path] if report == "json" else [path]
+                code, size, out, peak, seconds = run(qlcheck, args, memory_limit)
+                notes = []
+                if out is None:
+                    notes.append("too large to parse here")
+                elif report == "json":
+                    try:
+                        parsed = json.loads(out)
+                        notes.append("valid JSON")
+                        notes += [f"{w['code']} at line {w['line']}" for w in parsed["warnings"]
+                                  if w["code"] == "out-of-memory"]
+                        if "moreViewCalls" in parsed:
+                            notes.append(f"{len(parsed['view'])} view calls listed, {parsed['moreViewCalls']} more")
+                    except ValueError:
+                        notes.append("INVALID JSON")
+                elif b"[out-of-memory]" in out:
+                    notes.append("[out-of-memory] given")
+                print(f"{title:40} {report:6} {code:>4} {size:>12,} {peak:>8.1f} {seconds:>6.2f}  {', '.join(notes)}")
+            os.remove(path)
+
+
+if __name__ == "__main__":
+    main()

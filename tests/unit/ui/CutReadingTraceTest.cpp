@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFakes.h"
+#include "ui/CutReadingTrace.h"
+
+namespace {
+
+class LineSink : public ql::TraceSink {
+public:
+    void Write(std::u16string_view line) override { lines.push_back(ql::test::Narrow(line)); }
+    std::vector<std::string> lines;
+};
+
+TEST(CutReadingTraceTest, OnlyAReadingCutForLackOfMemoryIsTracedWithItsLine) {
+    LineSink sink;
+    ql::TraceCutReading(std::nullopt, sink);
+    for (const ql::ReadEnd reason : {ql::ReadEnd::EndOfData, ql::ReadEnd::EndOfFileMarker, ql::ReadEnd::NulLine}) {
+        ql::TraceCutReading(ql::ReadEndEvent{reason, 3, false}, sink);
+    }
+    EXPECT_TRUE(sink.lines.empty());
+
+    ql::TraceCutReading(ql::ReadEndEvent{ql::ReadEnd::OutOfMemory, 3, false, 4}, sink);
+    ASSERT_EQ(sink.lines.size(), 1u);
+    EXPECT_EQ(sink.lines[0],
+              "QLauncher: menu file line 4 does not fit in memory: the reading stopped there, the menu holds the "
+              "lines before it\n");
+}
+
+}  // namespace

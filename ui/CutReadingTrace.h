@@ -1,0 +1,16 @@
+#pragma once
+// A menu file whose reading stopped at a line too long for memory: the launcher shows the
+// menu it read up to that line, and tells an operator who watches the debug output why the
+// rest is missing.
+
+#include <optional>
+
+#include "config/ReadObserver.h"
+#include "launch/LaunchTrace.h"
+
+namespace ql {
+
+// Writes one trace line when the load ended for lack of memory; nothing otherwise.
+void TraceCutReading(const std::optional<ReadEndEvent>& end, TraceSink& sink);
+
+}  // namespace ql
