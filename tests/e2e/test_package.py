@@ -14,7 +14,8 @@ import zipfile
 
 from qlharness import wine
 from qlharness.constants import CLOSE, ENTRY_BUTTONS
-from qlharness.example_menu import EXAMPLE_ENTRIES, EXAMPLES, SUITE_FILES, check_example_shown
+from qlharness.example_menu import EXAMPLE_BACKGROUND, EXAMPLE_ENTRIES, EXAMPLES, SUITE_FILES, check_example_shown
+from qlharness.screen import Screenshot
 from qlharness.session import Environment, Session, control, image
 from qlharness.testing import main, started
 
@@ -151,6 +152,17 @@ class Package(unittest.TestCase):
     def test_packaged_qlcheck_finds_nothing_wrong_with_the_example_menu(self):
         status, report = self.run_guide_example("qlcheck.exe", "check-menu.bat")
         self.assertEqual(0, status, f"qlcheck's report of the example menu:\n{report}")
+
+    def test_packaged_qlcheck_previews_the_example_menu_as_the_guide_shows(self):
+        # The window it draws with comes from the packaged QLauncher.exe beside it.
+        s = self.session("Package-preview")
+        done = self.environment.prefix.run(*self.write_guide_example("qlcheck.exe --preview", "preview-menu.bat"),
+                                           cwd=self.root, display=s.display.name)
+        self.assertEqual(0, done.returncode, (done.stdout + done.stderr).decode("utf-8", errors="replace"))
+        picture = Screenshot.load(os.path.join(self.root, "examples", "menu.png"))
+        self.assertEqual((1024, 768), (picture.width, picture.height))
+        self.assertEqual(EXAMPLE_BACKGROUND, picture.most_common_colour())
+        self.assertGreater(picture.colourful_fraction((0, 0, 1024, 768)), 0.1, "the pictures' colours are missing")
 
 
 if __name__ == "__main__":

@@ -18,20 +18,31 @@ namespace ql {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qlcheck [--json] FILE\n"
-    "       qlcheck [--json] -f FILE\n"
-    "       qlcheck [--json] --command-tail TEXT\n"
+    "usage: qlcheck [--json] [PREVIEW] FILE\n"
+    "       qlcheck [--json] [PREVIEW] -f FILE\n"
+    "       qlcheck [--json] [PREVIEW] --command-tail TEXT\n"
+    "PREVIEW: --preview OUT.png|OUT.bmp [--size WxH] [--all-available]\n"
     "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
     "TEXT as the launcher's whole command tail. Prints the window settings, the eight entries\n"
     "with their availability, and a warning for everything the launcher would ignore or read\n"
     "in an unexpected way. --json prints one JSON object instead.\n"
-    "Exit status: 0 no warnings, 1 warnings, 2 the file cannot be opened (or bad arguments, or the\n"
-    "report cannot be written).\n";
+    "--preview also draws the launcher's screen for the menu into OUT (PNG or 24-bit BMP),\n"
+    "with the QLauncher.exe beside qlcheck.exe, without showing or starting anything: a\n"
+    "screen of --size (default 1024x768, the mode the launcher sets), entries available as\n"
+    "on this machine or, with --all-available, every entry that names a program. Windows only\n"
+    "(qlcheck.exe, also under Wine).\n"
+    "Exit status: 0 no warnings, 1 warnings, 2 the file cannot be opened, the picture cannot\n"
+    "be made (or bad arguments, or the report cannot be written).\n";
+
+constexpr const char* kPreviewNeedsWindows =
+    "qlcheck: --preview draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
+    "(on Linux under Wine: wine qlcheck.exe --preview ...).\n";
 
 struct Options {
     bool json = false;
     std::optional<std::u16string> file;         // FILE or -f FILE
     std::optional<std::u16string> commandTail;  // --command-tail TEXT
+    std::optional<PreviewRequest> preview;      // --preview OUT [--size WxH] [--all-available]
 };
 
 std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
@@ -42,8 +53,12 @@ std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
         options.file = file;
         return true;
     };
+    PreviewArguments preview;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool hasNext = i + 1 < args.size();
+        const PreviewArguments::Taken taken = preview.Take(args, i);
+        if (taken == PreviewArguments::Taken::Bad) return std::nullopt;
+        if (taken == PreviewArguments::Taken::Taken) continue;
         if (args[i] == u"--json") {
             options.json = true;
         } else if (args[i] == u"--command-tail" && hasNext && !named()) {
@@ -54,7 +69,7 @@ std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
             return std::nullopt;
         }
     }
-    if (!named()) return std::nullopt;
+    if (!named() || !preview.Finish(options.preview)) return std::nullopt;
     return options;
 }
 
@@ -157,20 +172,39 @@ int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         error = kUsage;
         return kQlcheckUsage;
     }
-    const auto check = [&](LauncherView& view) {
+    LauncherView* window = nullptr;  // the preview's launcher window, filled by the same reading
+    if (options->preview) {
+        if (system.preview == nullptr) {
+            error = kPreviewNeedsWindows;
+            return kQlcheckNoPicture;
+        }
+        window = system.preview->Prepare(*options->preview, error);
+        if (window == nullptr) return kQlcheckNoPicture;
+    }
+    const auto read = [&](LauncherView& view) {
         return options->file ? CheckMenuFile(*options->file, system, view)
                              : CheckMenu(*options->commandTail, system, view);
+    };
+    const auto check = [&](LauncherView& reportView) {
+        if (window == nullptr) return read(reportView);
+        BothViews both(reportView, *window);
+        return read(both);
+    };
+    const auto picture = [&](CheckResult& result) {
+        if (window == nullptr || !result.opened) return ExitCode(result);
+        if (!system.preview->Finish(result.entries, result.config, error)) return static_cast<int>(kQlcheckNoPicture);
+        return ExitCode(result);
     };
     if (options->json) {
         RecordingView view(kViewCallLimit);
         const std::unique_ptr<CheckResult> result = check(view);
         out = WriteJson(*result, view);
-        return ExitCode(*result);
+        return picture(*result);
     }
     SilentView view;
     const std::unique_ptr<CheckResult> result = check(view);
     out = WriteTextReport(*result, system.colour);
-    return ExitCode(*result);
+    return picture(*result);
 }
 
 }  // namespace ql

@@ -9,6 +9,7 @@
 #include "tools/qlcheck/CheckFileSystem.h"
 #include "tools/qlcheck/CheckReaderApi.h"
 #include "tools/qlcheck/SystemProbe.h"
+#include "tools/qlcheck/preview/MenuPreview.h"
 #include "tools/qlcheck/report/CheckResult.h"
 
 namespace ql {
@@ -19,6 +20,7 @@ enum QlcheckExit {
     kQlcheckNotOpened = 2,  // the configuration file could not be opened
     kQlcheckUsage = 2,      // the arguments were not understood: nothing was checked either
     kQlcheckNotWritten = 2, // the report could not be written whole
+    kQlcheckNoPicture = 2,  // --preview: the picture could not be drawn or written
 };
 
 // What qlcheck reaches outside itself.
@@ -27,6 +29,7 @@ struct QlcheckSystem {
     CheckFileSystem& files;       // looks at the paths the menu names
     SystemProbe* probe = nullptr; // display and drive questions; none outside Windows
     bool colour = false;          // the report goes to a terminal that shows ANSI colours
+    MenuPreview* preview = nullptr; // draws the launcher's screen; none outside Windows
 };
 
 // Reads the menu file named in the command tail as the launcher does, with the warnings

@@ -13,6 +13,7 @@
 #include "tools/qlcheck/win32/Win32CheckFileSystem.h"
 #include "tools/qlcheck/win32/Win32Console.h"
 #include "tools/qlcheck/win32/Win32MenuFile.h"
+#include "tools/qlcheck/win32/Win32MenuPreview.h"
 #include "tools/qlcheck/win32/Win32SystemProbe.h"
 #include "win32/platform/WideText.h"
 
@@ -38,7 +39,8 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) args.emplace_back(ql::win32::AsUtf16(argv[i]));
     ql::win32::Win32CheckFileSystem files;
     ql::win32::Win32SystemProbe probe;
-    ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour()};
+    ql::win32::Win32MenuPreview preview;
+    ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour(), &preview};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

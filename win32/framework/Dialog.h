@@ -18,6 +18,11 @@ public:
     // returns the end result; -1 when the window cannot be created.
     INT_PTR DoModal();
 
+    // CreateIndirect: creates the window modeless from a template in memory
+    // (CreateDialogIndirectParamW), with module's resources, below parent; false when it cannot
+    // be created. The window stays until this object goes.
+    bool CreateIndirect(const DLGTEMPLATE* dialogTemplate, HINSTANCE module, HWND parent);
+
     // EndDialog: asks the modal loop to end with this result (also from inside OnInitDialog).
     void EndDialog(int result);
 

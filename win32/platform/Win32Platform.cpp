@@ -1,5 +1,6 @@
 #include "win32/platform/Win32Platform.h"
 
+#include "win32/platform/LauncherColours.h"
 #include "win32/platform/Win32ConfigFile.h"
 
 namespace ql::win32 {
@@ -7,7 +8,7 @@ namespace ql::win32 {
 std::unique_ptr<ByteSource> Win32Platform::OpenForReading(std::u16string_view path) { return OpenConfigFile(path); }
 
 void Win32Platform::MakeBackgroundBrush(Rgb colour) {
-    backgroundBrush_.CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
+    backgroundBrush_.CreateSolidBrush(ToColorRef(colour));
 }
 
 }  // namespace ql::win32

@@ -8,11 +8,9 @@
 #include "ui/ClickFilter.h"
 #include "ui/CutReadingTrace.h"
 #include "ui/EntryControls.h"
-#include "ui/EntryImages.h"
 #include "ui/EntryRefresh.h"
-#include "ui/EntryTitle.h"
-#include "ui/MissingConfiguration.h"
 #include "win32/framework/WinApp.h"
+#include "win32/platform/LauncherColours.h"
 #include "win32/ui/AboutDlg.h"
 
 const MessageMapEntry CQLauncherDlg::messageEntries[] = {
@@ -63,7 +61,7 @@ void CQLauncherDlg::AddAboutItem() {
 void CQLauncherDlg::InitLauncher() {
     CoInitialize(nullptr);
     ql::TraceCutReading(
-        ql::LoadConfiguration(CWinApp::Current()->CommandTail(), *this, m_platform, m_entries, m_config),
+        ql::LoadConfiguration(CWinApp::Current()->CommandTail(), m_view, m_platform, m_entries, m_config),
         m_platform.trace());
     ql::RefreshEntries(m_entries, m_platform.files(), m_platform.controls());
 }
@@ -107,13 +105,8 @@ void CQLauncherDlg::OnPaint() {
 HCURSOR CQLauncherDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_windowIcon); }
 
 HBRUSH CQLauncherDlg::OnCtlColor(HDC dc, HWND window, UINT kind) {
-    if (kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC) {
-        // Labels are drawn straight onto the configured colour. Without a brush (the file
-        // could not be read) the platform's colours stay.
-        SetBkMode(dc, TRANSPARENT);
-        return m_platform.BackgroundBrush();
-    }
-    return CDialog::OnCtlColor(dc, window, kind);
+    const HBRUSH brush = ql::win32::LauncherControlColour(dc, kind, m_platform.BackgroundBrush());
+    return brush != nullptr ? brush : CDialog::OnCtlColor(dc, window, kind);
 }
 
 void CQLauncherDlg::OnButtonDoubleClicked(int controlId) {
@@ -122,24 +115,4 @@ void CQLauncherDlg::OnButtonDoubleClicked(int controlId) {
     ql::LaunchTrace trace = m_platform.StartTrace(entryIndex);
     ql::LaunchSeams launch = m_platform.ForLaunch(trace);
     ql::OnEntryDoubleClicked(launch, m_entries, entryIndex);
-}
-
-void CQLauncherDlg::SetCaptionText(std::u16string_view text) {
-    m_platform.controls().SetControlText(IDC_CAPTION_STATIC, text);
-}
-
-void CQLauncherDlg::SetCloseText(std::u16string_view text) {
-    m_platform.controls().SetControlText(IDC_CLOSE_BUTTON, text);
-}
-
-void CQLauncherDlg::ShowCloseImage(std::u16string_view path) { ql::LoadCloseImage(path, m_platform.controls()); }
-
-void CQLauncherDlg::ShowBannerImage(std::u16string_view path) { ql::LoadBannerImage(path, m_platform.controls()); }
-
-void CQLauncherDlg::SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) {
-    ql::ShowEntryTitle(entryIndex, title, m_platform.controls());
-}
-
-void CQLauncherDlg::ReportMissingConfiguration(std::u16string_view configPath) {
-    ql::ReactToMissingConfiguration(configPath, m_platform.controls(), m_platform.windows(), m_platform.sleeper());
 }

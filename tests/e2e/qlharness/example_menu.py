@@ -1,6 +1,7 @@
 """The bundled example menu (examples/menu.txt) and how the launcher shows it."""
 
 import os
+import re
 import subprocess
 
 from .screen import Screenshot
@@ -20,6 +21,16 @@ EXAMPLE_ENTRIES = [
     ("Settings", "settings.bmp"),
     ("Letters", "mail.bmp"),
 ]
+
+
+def _background():
+    with open(os.path.join(EXAMPLES, "menu.txt"), encoding="cp1252") as f:
+        red, green, blue = re.search(r'^-k "(\d+):(\d+):(\d+)"', f.read(), re.MULTILINE).groups()
+    return int(red), int(green), int(blue)
+
+
+# The colour its -k line gives the launcher's background.
+EXAMPLE_BACKGROUND = _background()
 
 # The files that entries 2 and 5 need besides their programs (below C:); the workstation's
 # suites install them. Without them these two entries are unavailable.

@@ -1,5 +1,6 @@
 """Screenshots of the private display, read by pixel (ImageMagick's import, PPM parsed here)."""
 
+import collections
 import subprocess
 
 
@@ -15,6 +16,13 @@ class Screenshot:
         if save_png:
             subprocess.run(["convert", "ppm:-", save_png], input=data, check=True, timeout=60)
         return shot
+
+    @classmethod
+    def load(cls, path):
+        """A picture file (PNG, BMP ...) read through ImageMagick, independent of its writer."""
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True,
+                              timeout=60).stdout
+        return cls.parse_ppm(data)
 
     @classmethod
     def parse_ppm(cls, data):
@@ -51,6 +59,43 @@ class Screenshot:
         pixels = list(self.pixels(rect))
         colourful = sum(1 for p in pixels if max(p) - min(p) > spread)
         return colourful / len(pixels) if pixels else 0.0
+
+    def region(self, width, height):
+        """The top-left width x height of the picture, as a picture of its own."""
+        rows = [self.rgb[y * self.width * 3:(y * self.width + width) * 3] for y in range(height)]
+        return Screenshot(width, height, b"".join(rows))
+
+    def most_common_colour(self):
+        counts = collections.Counter(self.rgb[i:i + 3] for i in range(0, len(self.rgb), 3))
+        return tuple(counts.most_common(1)[0][0])
+
+    def bounds_of(self, colour):
+        """(left, top, right, bottom) around every pixel of exactly this colour, or None."""
+        wanted = bytes(colour)
+        rows = [y for y in range(self.height) if wanted in self._row_pixels(y)]
+        if not rows:
+            return None
+        columns = [x for y in rows for x, p in enumerate(self._row_pixels(y)) if p == wanted]
+        return min(columns), rows[0], max(columns) + 1, rows[-1] + 1
+
+    def differing_pixels(self, other):
+        """The pixels where two pictures of one size differ: (count, bounding rect or None)."""
+        count, box = 0, None
+        for y in range(self.height):
+            start = y * self.width * 3
+            if self.rgb[start:start + self.width * 3] == other.rgb[start:start + self.width * 3]:
+                continue
+            for x in range(self.width):
+                if self.pixel(x, y) != other.pixel(x, y):
+                    count += 1
+                    box = (x, y, x + 1, y + 1) if box is None else (
+                        min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1))
+        return count, box
+
+    def _row_pixels(self, y):
+        start = y * self.width * 3
+        row = self.rgb[start:start + self.width * 3]
+        return [row[i:i + 3] for i in range(0, len(row), 3)]
 
     def fraction_of(self, rect, colour, tolerance=8):
         pixels = list(self.pixels(rect))

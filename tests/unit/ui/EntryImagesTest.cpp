@@ -2,6 +2,7 @@
 
 #include "UiFakes.h"
 #include "res/Resource.h"
+#include "ui/ControlsView.h"
 #include "ui/EntryControls.h"
 #include "ui/EntryImages.h"
 #include "ui/EntryRefresh.h"
@@ -91,6 +92,30 @@ TEST_F(EntryImagesTest, TitleGoesToTheButtonThenToTheLabelOfItsEntry) {
         "text 1019 'Ninth'", "text 1022 'Ninth'", "text 1019 'Minus'", "text 1022 'Minus'",
     };
     EXPECT_EQ(log.calls, expected);
+}
+
+TEST_F(EntryImagesTest, TheReadersViewPutsEachChangeOnItsControl) {
+    window.loadable = {"close.bmp"};
+    std::vector<std::string> missing;
+    ql::ControlsView view(window, [&](std::u16string_view path) { missing.push_back(ql::test::Narrow(path)); });
+    view.SetCaptionText(u"Menu");
+    view.SetCloseText(u"Leave");
+    view.ShowCloseImage(u"close.bmp");
+    view.ShowBannerImage(u"");
+    view.SetEntryTitle(1, u"Mail");
+    view.ReportMissingConfiguration(u"gone.txt");
+    const std::vector<std::string> expected = {
+        "text 1023 'Menu'", "text 2 'Leave'", "load close.bmp 68x55", "BM_SETIMAGE 2 #1", "load  1024x78",
+        "text 1025 'Mail'", "text 1026 'Mail'",
+    };
+    EXPECT_EQ(log.calls, expected);
+    EXPECT_EQ(missing, std::vector<std::string>{"gone.txt"});
+
+    // Without a reaction (qlcheck's preview) a missing file leaves the window alone.
+    log.calls.clear();
+    ql::ControlsView preview(window);
+    preview.ReportMissingConfiguration(u"gone.txt");
+    EXPECT_TRUE(log.calls.empty());
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+// qlcheck --preview apart from Windows: its options, what it hands the drawing side, and its
+// exit status when there is none or when the picture fails.
+#include <gtest/gtest.h>
+
+#include "CheckFakes.h"
+#include "Printers.h"
+#include "tools/qlcheck/Utf8.h"
+#include "tools/qlcheck/preview/PreviewRequest.h"
+
+namespace ql::testing {
+namespace {
+
+TEST(PreviewRequest, ScreenSizeIsTwoDecimalSidesWithinBounds) {
+    const struct {
+        std::u16string_view text;
+        std::optional<PixelSize> size;
+    } cases[] = {
+        {u"1024x768", PixelSize{1024, 768}}, {u"1x1", PixelSize{1, 1}},   {u"4096x4096", PixelSize{4096, 4096}},
+        {u"0640x0480", PixelSize{640, 480}}, {u"4097x768", std::nullopt}, {u"0x768", std::nullopt},
+        {u"1024X768", std::nullopt},         {u"1024x", std::nullopt},    {u"x768", std::nullopt},
+        {u"1024", std::nullopt},             {u"-1x768", std::nullopt},   {u"1024x768x2", std::nullopt},
+        {u" 1024x768", std::nullopt},        {u"99999x1", std::nullopt},  {u"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PixelSize> size = ParseScreenSize(c.text);
+        EXPECT_EQ(size.has_value(), c.size.has_value()) << ToUtf8(c.text);
+        if (size && c.size) {
+            EXPECT_TRUE(*size == *c.size) << ToUtf8(c.text);
+        }
+    }
+}
+
+TEST(PreviewRequest, PictureKindComesFromTheEndingInAnyCase) {
+    EXPECT_EQ(PictureFormatFor(u"out.png"), PictureFormat::Png);
+    EXPECT_EQ(PictureFormatFor(u"C:\\Menus\\Site.PnG"), PictureFormat::Png);
+    EXPECT_EQ(PictureFormatFor(u"out.BMP"), PictureFormat::Bmp);
+    EXPECT_EQ(PictureFormatFor(u".bmp"), PictureFormat::Bmp);
+    for (std::u16string_view other : {u"out.gif", u"out.png.txt", u"outpng", u"png", u""}) {
+        EXPECT_FALSE(PictureFormatFor(other)) << ToUtf8(other);
+    }
+}
+
+// Records what qlcheck hands the drawing side; the window's view records the reader's calls.
+class FakePreview : public MenuPreview {
+public:
+    LauncherView* Prepare(const PreviewRequest& request, std::string& error) override {
+        prepared = request;
+        if (!prepareError.empty()) {
+            error = prepareError;
+            return nullptr;
+        }
+        return &window;
+    }
+    bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) override {
+        finishedWith = ToUtf8(entries[0].programPath.view());
+        background = config.background;
+        error = finishError;
+        return finishError.empty();
+    }
+
+    std::optional<PreviewRequest> prepared;
+    std::string prepareError;
+    std::string finishError;
+    std::optional<std::string> finishedWith;
+    std::optional<Rgb> background;
+    RecordingView window;
+};
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string error;
+};
+
+constexpr const char* kMenu = "-k \"1:2:3\"\n[Default]\n-e \"C:\\a.exe\"\n-t \"A\"\n[DefaultEnd]\n[default]\n";
+
+Outcome RunWith(const std::vector<std::u16string>& args, MenuPreview* preview) {
+    MemoryReaderApi api;
+    api.AddFile(u"menu.txt", kMenu);
+    FakeFiles files;
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr, false,
+                         preview};
+    Outcome run;
+    run.exitCode = RunQlcheck(args, system, run.out, run.error);
+    return run;
+}
+
+TEST(Preview, OptionsReachTheDrawingSideAndTheReaderFillsItsWindow) {
+    FakePreview preview;
+    const Outcome run = RunWith({u"--size", u"1280x1024", u"--preview", u"out.BMP", u"--all-available", u"menu.txt"},
+                            &preview);
+    ASSERT_TRUE(preview.prepared);
+    EXPECT_EQ(preview.prepared->out, u"out.BMP");
+    EXPECT_EQ(preview.prepared->format, PictureFormat::Bmp);
+    EXPECT_TRUE(preview.prepared->screen == (PixelSize{1280, 1024}));
+    EXPECT_TRUE(preview.prepared->allAvailable);
+    // The same reading as the report's: the window got the entry's title, and the drawing
+    // side the entries and the background colour the reader chose.
+    EXPECT_EQ(preview.window.calls(), (std::vector<ViewCall>{{"SetCaptionText", {}, u""}, {"SetEntryTitle", 0, u"A"}}));
+    EXPECT_EQ(preview.finishedWith, "C:\\a.exe");
+    EXPECT_EQ(preview.background, (Rgb{1, 2, 3}));
+    // The report and the exit status are those of a check without the preview.
+    const Outcome plain = RunWith({u"menu.txt"}, nullptr);
+    EXPECT_EQ(plain.exitCode, kQlcheckWarnings);  // the unclosed block
+    EXPECT_EQ(run.exitCode, plain.exitCode);
+    EXPECT_EQ(run.out, plain.out);
+}
+
+TEST(Preview, DefaultsToThePngOfTheLaunchersModeWithAvailabilityAsHere) {
+    FakePreview preview;
+    RunWith({u"--json", u"--preview", u"a.png", u"-f", u"menu.txt"}, &preview);
+    ASSERT_TRUE(preview.prepared);
+    EXPECT_EQ(preview.prepared->format, PictureFormat::Png);
+    EXPECT_TRUE(preview.prepared->screen == (PixelSize{1024, 768}));
+    EXPECT_FALSE(preview.prepared->allAvailable);
+    EXPECT_EQ(preview.window.calls().size(), 2u);
+}
+
+TEST(Preview, OptionsItCannotUseAreAUsageError) {
+    for (const auto& args : std::vector<std::vector<std::u16string>>{
+             {u"--size", u"800x600", u"menu.txt"},
+             {u"--all-available", u"menu.txt"},
+             {u"--preview", u"out.gif", u"menu.txt"},
+             {u"--preview", u"a.png", u"--preview", u"b.png", u"menu.txt"},
+             {u"--preview", u"a.png", u"--size", u"800by600", u"menu.txt"},
+             {u"--preview", u"a.png", u"--size"},
+             {u"menu.txt", u"--preview"}}) {
+        FakePreview preview;
+        const Outcome run = RunWith(args, &preview);
+        EXPECT_EQ(run.exitCode, kQlcheckUsage);
+        EXPECT_NE(run.error.find("usage: qlcheck"), std::string::npos);
+        EXPECT_FALSE(preview.prepared);
+    }
+}
+
+TEST(Preview, WithoutWindowsItSaysSoAndReadsNothing) {
+    const Outcome run = RunWith({u"--preview", u"out.png", u"menu.txt"}, nullptr);
+    EXPECT_EQ(run.exitCode, kQlcheckNoPicture);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.error.find("needs Windows"), std::string::npos) << run.error;
+    EXPECT_NE(run.error.find("qlcheck.exe"), std::string::npos) << run.error;
+}
+
+TEST(Preview, APictureThatCannotBeMadeIsExitTwoWithTheReason) {
+    FakePreview cannotPrepare;
+    cannotPrepare.prepareError = "no QLauncher.exe\n";
+    const Outcome unprepared = RunWith({u"--preview", u"out.png", u"menu.txt"}, &cannotPrepare);
+    EXPECT_EQ(unprepared.exitCode, kQlcheckNoPicture);
+    EXPECT_EQ(unprepared.error, "no QLauncher.exe\n");
+    EXPECT_FALSE(cannotPrepare.finishedWith);
+
+    FakePreview cannotWrite;
+    cannotWrite.finishError = "cannot write\n";
+    const Outcome unwritten = RunWith({u"--preview", u"out.png", u"menu.txt"}, &cannotWrite);
+    EXPECT_EQ(unwritten.exitCode, kQlcheckNoPicture);
+    EXPECT_EQ(unwritten.error, "cannot write\n");
+    EXPECT_NE(unwritten.out.find("Entries"), std::string::npos) << "the report is still printed";
+
+    // A menu that cannot be opened draws nothing: the report says why.
+    FakePreview unopened;
+    const Outcome missing = RunWith({u"--preview", u"out.png", u"gone.txt"}, &unopened);
+    EXPECT_EQ(missing.exitCode, kQlcheckNotOpened);
+    EXPECT_FALSE(unopened.finishedWith);
+}
+
+}  // namespace
+}  // namespace ql::testing

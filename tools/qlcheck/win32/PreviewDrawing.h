@@ -1,0 +1,19 @@
+#pragma once
+// Draws the filled launcher window as it shows maximised on a screen of a given size, from the
+// window itself: each control paints itself (WM_PRINTCLIENT) from the state the launcher's
+// fill code left in it, the background comes from the window's control-colour answer, and the
+// caption bar is drawn with the system's caption calls.
+
+#include <windows.h>
+
+#include <optional>
+
+#include "tools/qlcheck/preview/PictureFile.h"
+#include "ui/LauncherControls.h"
+
+namespace ql::win32 {
+
+// None when the picture cannot be made (no memory for it).
+std::optional<RgbImage> DrawMaximisedWindow(HWND window, PixelSize screen);
+
+}  // namespace ql::win32

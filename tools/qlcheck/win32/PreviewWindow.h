@@ -1,0 +1,61 @@
+#pragma once
+// The launcher's own window for a preview: made from the launcher window's template in the
+// QLauncher.exe beside qlcheck.exe (so the picture shows the launcher that is deployed with
+// it), never shown, and answering control colours as the launcher does.
+
+#include <windows.h>
+
+#include <string>
+
+#include "win32/framework/Brush.h"
+#include "win32/framework/Dialog.h"
+
+namespace ql::win32 {
+
+// QLauncher.exe loaded for its resources only (none of its code runs), with the activation
+// context of its manifest, so that its window is made of the same controls (common controls 6)
+// as in the launcher's process.
+class LauncherResources {
+public:
+    LauncherResources() = default;
+    ~LauncherResources();
+    LauncherResources(const LauncherResources&) = delete;
+    LauncherResources& operator=(const LauncherResources&) = delete;
+
+    // Loads the QLauncher.exe in qlcheck.exe's folder; false with the reason in error.
+    bool Load(std::string& error);
+    HMODULE module() const { return module_; }
+    // The launcher's activation context; INVALID_HANDLE_VALUE when its exe has no manifest.
+    HANDLE context() const { return context_; }
+
+private:
+    HMODULE module_ = nullptr;
+    HANDLE context_ = INVALID_HANDLE_VALUE;
+};
+
+class CPreviewDlg final : public CDialog {
+public:
+    CPreviewDlg();
+
+    // Creates the launcher window from resources' template as a message-only window: never
+    // visible, not among the top-level windows (so a running launcher's single-instance rule
+    // does not see it), and no focus taken. False with the reason in error.
+    bool Create(const LauncherResources& resources, std::string& error);
+
+    // The background brush, made once the reader has chosen the colour.
+    CBrush& background() { return background_; }
+
+protected:
+    BOOL OnInitDialog() override;
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    HBRUSH OnCtlColor(HDC dc, HWND window, UINT kind);
+
+    CBrush background_;
+
+    static const MessageMapEntry messageEntries[1];
+    static const MessageMap messageMap;
+};
+
+}  // namespace ql::win32

@@ -1,0 +1,26 @@
+#pragma once
+// qlcheck.exe's preview: the launcher's window from QLauncher.exe's template, filled by the
+// launcher's reader through the launcher's view, refreshed by the launcher's availability
+// rule, drawn off screen and written as PNG or BMP.
+
+#include "tools/qlcheck/preview/MenuPreview.h"
+#include "tools/qlcheck/win32/PreviewWindow.h"
+#include "ui/ControlsView.h"
+#include "win32/platform/Win32LauncherControls.h"
+
+namespace ql::win32 {
+
+class Win32MenuPreview final : public MenuPreview {
+public:
+    LauncherView* Prepare(const PreviewRequest& request, std::string& error) override;
+    bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) override;
+
+private:
+    PreviewRequest request_;
+    LauncherResources resources_;
+    CPreviewDlg window_;
+    Win32LauncherControls controls_{window_};
+    ControlsView view_{controls_};  // a missing file leaves the window alone: the report says it
+};
+
+}  // namespace ql::win32
