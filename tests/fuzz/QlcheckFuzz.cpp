@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CheckFakes.h"
-#include "tools/qlcheck/Utf8.h"
+#include "tools/qlcheck/text/Utf8.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "config/ReaderApi.h"
-#include "tools/qlcheck/NotOpened.h"
+#include "tools/qlcheck/text/NotOpened.h"
 
 namespace ql {
 

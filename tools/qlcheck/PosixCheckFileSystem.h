@@ -4,7 +4,7 @@
 // from the root of the current drive (\...) or on the network (\\server\...) cannot be, and
 // are reported as such.
 
-#include "tools/qlcheck/CheckFileSystem.h"
+#include "tools/qlcheck/seams/CheckFileSystem.h"
 
 namespace ql {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "tools/qlcheck/NotOpened.h"
+#include "tools/qlcheck/text/NotOpened.h"
 
 namespace ql {
 

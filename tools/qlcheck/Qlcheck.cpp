@@ -9,7 +9,7 @@
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
-#include "tools/qlcheck/Utf8.h"
+#include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
 

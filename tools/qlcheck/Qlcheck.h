@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "config/LauncherView.h"
-#include "tools/qlcheck/CheckFileSystem.h"
+#include "tools/qlcheck/seams/CheckFileSystem.h"
 #include "tools/qlcheck/CheckReaderApi.h"
-#include "tools/qlcheck/SystemProbe.h"
+#include "tools/qlcheck/seams/SystemProbe.h"
 #include "tools/qlcheck/preview/MenuPreview.h"
 #include "tools/qlcheck/report/CheckResult.h"
 

@@ -4,7 +4,7 @@
 
 #include "CheckFakes.h"
 #include "Printers.h"
-#include "tools/qlcheck/Utf8.h"
+#include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/preview/PreviewRequest.h"
 
 namespace ql::testing {

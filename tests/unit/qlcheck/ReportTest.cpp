@@ -2,7 +2,7 @@
 
 #include "CheckFakes.h"
 #include "WarningFixtures.h"
-#include "tools/qlcheck/Wording.h"
+#include "tools/qlcheck/text/Wording.h"
 #include "tools/qlcheck/report/TextReport.h"
 
 namespace ql::testing {

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "tools/qlcheck/Wording.h"
+#include "tools/qlcheck/text/Wording.h"
 #include "ui/EntryAvailability.h"
 
 namespace ql {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "config/LaunchEntry.h"
-#include "tools/qlcheck/CheckFileSystem.h"
-#include "tools/qlcheck/SystemProbe.h"
+#include "tools/qlcheck/seams/CheckFileSystem.h"
+#include "tools/qlcheck/seams/SystemProbe.h"
 #include "tools/qlcheck/warnings/ReadFacts.h"
 #include "tools/qlcheck/warnings/WarningList.h"
 #include "ui/EntryAvailability.h"

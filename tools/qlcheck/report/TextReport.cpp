@@ -6,7 +6,7 @@
 
 #include "config/ConfigPath.h"
 #include "config/QuotedOption.h"
-#include "tools/qlcheck/Wording.h"
+#include "tools/qlcheck/text/Wording.h"
 
 namespace ql {
 

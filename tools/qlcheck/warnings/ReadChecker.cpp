@@ -6,7 +6,7 @@
 #include "config/MenuOptions.h"
 #include "config/QuotedOption.h"
 #include "config/WhiteSpace.h"
-#include "tools/qlcheck/Wording.h"
+#include "tools/qlcheck/text/Wording.h"
 #include "tools/qlcheck/warnings/InvalidValue.h"
 
 namespace ql {

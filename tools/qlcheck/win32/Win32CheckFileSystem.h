@@ -1,7 +1,7 @@
 #pragma once
 // The file system of qlcheck.exe: paths as Windows resolves them for the launcher.
 
-#include "tools/qlcheck/CheckFileSystem.h"
+#include "tools/qlcheck/seams/CheckFileSystem.h"
 
 namespace ql::win32 {
 

@@ -1,7 +1,7 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 
 #include "res/Resource.h"
-#include "tools/qlcheck/Utf8.h"
+#include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/win32/PreviewDrawing.h"
 #include "ui/EntryRefresh.h"
 #include "win32/platform/LauncherColours.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The display and drive questions of qlcheck.exe, asked of Windows.
 
-#include "tools/qlcheck/SystemProbe.h"
+#include "tools/qlcheck/seams/SystemProbe.h"
 
 namespace ql::win32 {
 

@@ -7,7 +7,7 @@
 
 #include "config/MenuOptions.h"
 #include "config/TextField.h"
-#include "tools/qlcheck/Utf8.h"
+#include "tools/qlcheck/text/Utf8.h"
 
 namespace ql {
 

@@ -1,4 +1,4 @@
-#include "tools/qlcheck/NotOpened.h"
+#include "tools/qlcheck/text/NotOpened.h"
 
 namespace ql {
 
