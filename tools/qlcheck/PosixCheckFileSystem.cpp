@@ -1,10 +1,9 @@
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 
-#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "tools/qlcheck/PosixConfigFile.h"
 #include "tools/qlcheck/text/Utf8.h"
 
 namespace ql {
@@ -37,21 +36,17 @@ PathKind PosixCheckFileSystem::Kind(std::u16string_view path) {
 
 std::string PosixCheckFileSystem::ReadStart(std::u16string_view path, std::size_t count) {
     const std::optional<std::string> name = PosixName(path);
-    if (!name || Kind(path) != PathKind::File) return {};
-    // Non-blocking, in case the name was swapped for a FIFO since it was looked at.
-    const int fd = ::open(name->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return {};
+    if (!name) return {};
+    // Only a regular file is read, opened as the menu file is: a FIFO must not make it wait.
+    const OpenedFile opened = OpenPosixFile(*name);
+    if (!opened.file) return {};
     std::string bytes(count, '\0');
     std::size_t got = 0;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        while (got < count) {
-            const ssize_t n = ::read(fd, bytes.data() + got, count - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
+    while (got < count) {
+        const std::size_t n = opened.file->Read(reinterpret_cast<std::uint8_t*>(bytes.data()) + got, count - got);
+        if (n == 0) break;
+        got += n;
     }
-    ::close(fd);
     bytes.resize(got);
     return bytes;
 }

@@ -51,7 +51,10 @@ NotOpened ReasonForKind(const struct stat& info) {
 OpenedFile OpenPosixConfigFile(std::u16string_view path) {
     // A NUL inside the path would silently shorten it to another name.
     if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return NotOpened::NotFound;
-    const std::string name = ToFileName(path);
+    return OpenPosixFile(ToFileName(path));
+}
+
+OpenedFile OpenPosixFile(const std::string& name) {
     // Looked at before opening: opening a device can do something of its own.
     struct stat info {};
     if (::stat(name.c_str(), &info) != 0) return ReasonForError(errno);

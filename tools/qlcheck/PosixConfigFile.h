@@ -1,6 +1,7 @@
 #pragma once
 // The configuration file on POSIX systems, for the native qlcheck.
 
+#include <string>
 #include <string_view>
 
 #include "tools/qlcheck/text/NotOpened.h"
@@ -12,5 +13,8 @@ namespace ql {
 // (a directory, FIFO, device or socket) is refused without being read, and a FIFO without
 // waiting for a writer. POSIX has no "no sharing" mode, so others may still open the file.
 OpenedFile OpenPosixConfigFile(std::u16string_view path);
+
+// The same for a file name as the system takes it.
+OpenedFile OpenPosixFile(const std::string& name);
 
 }  // namespace ql

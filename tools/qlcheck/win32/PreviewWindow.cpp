@@ -31,8 +31,6 @@ std::vector<DWORD> HiddenTemplate(HMODULE module) {
     return copy;
 }
 
-}  // namespace
-
 // The common controls of the active context, made ready as the launcher makes them ready.
 void InitCommonControlsOfContext() {
     const HMODULE controls = LoadLibraryW(L"comctl32.dll");
@@ -43,6 +41,8 @@ void InitCommonControlsOfContext() {
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
     if (init != nullptr) init(&classes);
 }
+
+}  // namespace
 
 LauncherResources::~LauncherResources() {
     if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
