@@ -134,13 +134,13 @@ void ReadChecker::CheckMarkerLookalike() {
 }
 
 void ReadChecker::CheckOptionLikeWords() {
-    for (const std::size_t position : shape_.optionLikeWords()) {
+    shape_.ForEachOptionLikeWord([&](std::size_t position) {
         const char16_t letter = line_[position + 1];
         const bool known = IsOptionLetter(letter);
         const bool longer = StartsLongerWord(line_, position);
         // A known name is the reader's business where it first occurs; elsewhere a longer word
         // such as -color is only a word.
-        if (known && (!longer || line_.find(line_.substr(position, 2)) == position)) continue;
+        if (known && (!longer || shape_.FirstOccurrence(position))) return;
         lineNoticed_ = true;
         warnings_.Add(lineNumber_, "unknown-option", [&] {
             std::string message = Quote(shape_.WordAround(position)) +
@@ -152,7 +152,7 @@ void ReadChecker::CheckOptionLikeWords() {
             }
             return message;
         });
-    }
+    });
 }
 
 void ReadChecker::FinishExaminedLine() {
