@@ -105,6 +105,16 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
             if (w.line == cutLine) codes.push_back(w.code);
         }
         EXPECT_EQ(codes, std::vector<std::string>{"out-of-memory"}) << before;
+        // The block is open where the reading stopped; the file may close it further on.
+        int blockOpen = 0;
+        for (const Warning& w : result->warnings.kept()) {
+            if (std::string(w.code) != "block-open") continue;
+            ++blockOpen;
+            EXPECT_EQ(w.message.find("never closed"), std::string::npos) << w.message;
+            EXPECT_NE(w.message.find("line " + std::to_string(cutLine) + ", which did not fit"), std::string::npos)
+                << w.message;
+        }
+        EXPECT_EQ(blockOpen, before == 0 ? 1 : 0) << "a full list keeps no more ordinary warnings";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WarningFixtures.h"
+#include "config/LineReader.h"
 
 namespace ql::testing {
 namespace {
@@ -53,6 +54,18 @@ TEST(ReadWarnings, ComeInLineOrderWithTheFileChecksAmongThem) {
     const auto result = CheckBytes("-x \"gone.bmp\"\n-e \"C:\\a.exe\"\n[default]\n", files);
     EXPECT_EQ(Codes(*result),
               (std::vector<Seen>{{1, "image-missing"}, {2, "outside-block"}, {3, "not-a-marker"}}));
+}
+
+// A NUL cuts the rest of its piece; when the next piece of the same line starts with a NUL,
+// that NUL ends the reading inside the line, not at the start of one.
+TEST(ReadWarnings, NameANulThatStartsAPieceOfALine) {
+    FakeFiles files;
+    const std::string start = "-c \"A\"";
+    const std::string line = start + '\0' + std::string(LineReader::kPieceSize - start.size() - 1, 'x') + '\0';
+    const auto result = CheckBytes(line + "-q \"B\"\n", files);
+    EXPECT_EQ(Codes(*result), (std::vector<Seen>{{1, "nul-byte"}, {1, "nul-piece"}}));
+    EXPECT_EQ(result->warnings.kept().back().message.find("starts with a NUL"), std::string::npos);
+    EXPECT_EQ(result->facts.closeText.taken(), false);
 }
 
 TEST(ReadWarnings, NameTheValueInForceAfterALaterBlockFellOnTheLastEntry) {

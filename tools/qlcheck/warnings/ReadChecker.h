@@ -30,11 +30,18 @@ private:
     void CheckOptionLikeWords();
     void FinishExaminedLine();
 
+    void CheckOption(const OptionEvent& option);
+    void CheckMarker(const MarkerEvent& marker);
     bool Misplaced(std::size_t position) const noexcept;
     void WarnMisplaced(const OptionEvent& option);
     void WarnIgnoredValue(const OptionEvent& option);
     void WarnAlreadySet(const OptionEvent& option);
     void RememberTaken(const OptionEvent& option);
+    void WarnOfReadEnd(const ReadEndEvent& end);
+    // Runs one check of the given line; when memory runs short in it, checking stops there
+    // (the reading goes on, so the records still come from the whole file).
+    template <typename Check>
+    void Guarded(std::uint32_t line, Check&& check);
 
     WarningList& warnings_;
     ReadFacts& facts_;
@@ -49,6 +56,7 @@ private:
     bool blockOpen_ = false;
     std::uint32_t blockLine_ = 0;
     bool lastEntryClosed_ = false;
+    std::uint32_t checkCutLine_ = 0;  // the line where qlcheck itself ran short of memory, or 0
 };
 
 }  // namespace ql
