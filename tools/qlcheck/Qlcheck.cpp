@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "config/ConfigPath.h"
@@ -166,7 +167,9 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
     return result;
 }
 
-int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
+namespace {
+
+int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
     const std::optional<Options> options = ParseArguments(args);
     if (!options) {
         error = kUsage;
@@ -205,6 +208,19 @@ int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, s
     const std::unique_ptr<CheckResult> result = check(view);
     out = WriteTextReport(*result, system.colour);
     return picture(*result);
+}
+
+}  // namespace
+
+int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
+    try {
+        return RunChecked(args, system, out, error);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out outside the reading of a line (which the report names): no report.
+        std::string().swap(out);
+        error = "qlcheck: out of memory: no report\n";
+        return kQlcheckNotWritten;
+    }
 }
 
 }  // namespace ql
