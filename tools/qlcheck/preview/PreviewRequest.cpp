@@ -1,5 +1,7 @@
 #include "tools/qlcheck/preview/PreviewRequest.h"
 
+#include "tools/qlcheck/text/Utf8.h"
+
 namespace ql {
 
 namespace {
@@ -43,6 +45,11 @@ std::optional<PixelSize> ParseScreenSize(std::u16string_view text) {
     return PixelSize{*width, *height};
 }
 
+PreviewArguments::Taken PreviewArguments::Bad(std::string problem) {
+    problem_ = std::move(problem);
+    return Taken::Bad;
+}
+
 PreviewArguments::Taken PreviewArguments::Take(const std::vector<std::u16string>& args, std::size_t& i) {
     const bool hasNext = i + 1 < args.size();
     if (args[i] == u"--all-available") {
@@ -51,16 +58,22 @@ PreviewArguments::Taken PreviewArguments::Take(const std::vector<std::u16string>
         return Taken::Taken;
     }
     if (args[i] == u"--size") {
-        const std::optional<PixelSize> size = hasNext ? ParseScreenSize(args[i + 1]) : std::nullopt;
-        if (!size) return Taken::Bad;
+        if (!hasNext) return Bad("--size needs a screen size, WxH");
+        const std::optional<PixelSize> size = ParseScreenSize(args[i + 1]);
+        if (!size) {
+            return Bad("--size " + ToUtf8(args[i + 1]) + ": a screen size is WxH, each side from 1 to " +
+                       std::to_string(kLargestPreviewSide) + " pixels");
+        }
         settings_.screen = *size;
         settingGiven_ = true;
         ++i;
         return Taken::Taken;
     }
     if (args[i] == u"--preview") {
-        const std::optional<PictureFormat> format = hasNext ? PictureFormatFor(args[i + 1]) : std::nullopt;
-        if (!format || request_) return Taken::Bad;
+        if (!hasNext) return Bad("--preview needs the picture's file name, OUT.png or OUT.bmp");
+        if (request_) return Bad("--preview " + ToUtf8(args[i + 1]) + ": one picture at a time");
+        const std::optional<PictureFormat> format = PictureFormatFor(args[i + 1]);
+        if (!format) return Bad("--preview " + ToUtf8(args[i + 1]) + ": the picture's name ends in .png or .bmp");
         request_ = PreviewRequest{args[i + 1], *format};
         ++i;
         return Taken::Taken;
@@ -68,9 +81,10 @@ PreviewArguments::Taken PreviewArguments::Take(const std::vector<std::u16string>
     return Taken::NotMine;
 }
 
-bool PreviewArguments::Finish(std::optional<PreviewRequest>& request) const {
+bool PreviewArguments::Finish(std::optional<PreviewRequest>& request) {
     if (!request_) {
         request.reset();
+        if (settingGiven_) problem_ = "--size and --all-available need --preview";
         return !settingGiven_;
     }
     request = settings_;
