@@ -129,6 +129,29 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
     }
 }
 
+// A line of quotes that fits the reader is checked whole within the same memory: the check
+// keeps nothing for each quote.
+TEST(LineTooLongForMemory, ALineOfQuotesThatFitsIsCheckedWhole) {
+    testing::MemoryReaderApi api;
+    // Its u16 text fits the limit; eight bytes a quote would not.
+    api.AddFile(u"menu.txt", std::string(kMemoryLimit / 5, '"') + "\n-c \"A\"\n");
+    struct NoFiles : CheckFileSystem {
+        PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
+        std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
+    } files;
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+    RecordingView view;
+    std::unique_ptr<CheckResult> result;
+    {
+        const MemoryLimit limit;
+        ASSERT_NO_THROW(result = CheckMenu(u"-f \"menu.txt\"", system, view));
+    }
+    ASSERT_EQ(result->warnings.kept().size(), 1u);
+    EXPECT_EQ(result->warnings.kept()[0].line, 1u);
+    EXPECT_EQ(std::string(result->warnings.kept()[0].code), "ignored-line");
+    EXPECT_EQ(result->facts.caption.line, 2u);
+}
+
 // Wherever memory runs out in a run of qlcheck, the run ends with a report that says so, or
 // with no report and exit 2; it never aborts, and never passes a cut check for a whole one.
 TEST(LineTooLongForMemory, QlcheckSaysSoWhereverMemoryRunsOut) {

@@ -68,6 +68,22 @@ TEST(ReadWarnings, NameANulThatStartsAPieceOfALine) {
     EXPECT_EQ(result->facts.closeText.taken(), false);
 }
 
+// A line made for work that grows faster than the line: thousands of option names in longer
+// words behind a long word. The first is where the reader finds -c (without a value, so
+// nothing to say); each later one is a word the launcher ignores. The benchmark times it.
+TEST(ReadWarnings, EachOfThousandsOfRepeatedNamesOnALongLineIsAWord) {
+    constexpr std::size_t kWords = 10000;
+    std::string line(4 * kWords, 'a');
+    for (std::size_t n = 0; n < kWords; ++n) line += " -cx";
+    FakeFiles files;
+    const auto result = CheckBytes(line + "\n-q \"Quit\"\n", files);
+    EXPECT_EQ(result->warnings.kept().size() + result->warnings.dropped(), kWords - 1);
+    for (const Warning& w : result->warnings.kept()) {
+        EXPECT_EQ(Seen({w.line, w.code}), (Seen{1, "unknown-option"}));
+    }
+    EXPECT_EQ(result->facts.closeText.line, 2u);
+}
+
 TEST(ReadWarnings, NameTheValueInForceAfterALaterBlockFellOnTheLastEntry) {
     FakeFiles files;
     std::string file = NineBlocks();
