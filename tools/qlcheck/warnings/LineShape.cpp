@@ -11,7 +11,7 @@ constexpr bool EndsWord(char16_t c) noexcept { return IsWhiteSpace(c) || c == u'
 void LineShape::Analyse(std::u16string_view line, std::size_t invisible) noexcept {
     line_ = line;
     invisible_ = invisible;
-    firstNames_.fill(FirstName{});
+    named_ = 0;
     // The names seen since the last quote wait for it as their closing quote.
     std::array<std::size_t, 26> waiting{};
     std::size_t waitingCount = 0;
@@ -26,7 +26,8 @@ void LineShape::Analyse(std::u16string_view line, std::size_t invisible) noexcep
             inside = !inside;
         } else if (c == kDash && i + 1 < line.size() && IsLowerLetter(line[i + 1])) {
             const std::size_t letter = static_cast<std::size_t>(line[i + 1] - u'a');
-            if (firstNames_[letter].position != kNone) continue;
+            if ((named_ & (1u << letter)) != 0) continue;
+            named_ |= 1u << letter;
             firstNames_[letter] = FirstName{i, QuotesAround{lastQuote, kNone, inside}};
             waiting[waitingCount++] = letter;
         }
@@ -37,8 +38,9 @@ const LineShape::QuotesAround* LineShape::Remembered(std::size_t position) const
     if (position + 1 >= line_.size() || line_[position] != kDash || !IsLowerLetter(line_[position + 1])) {
         return nullptr;
     }
-    const FirstName& first = firstNames_[static_cast<std::size_t>(line_[position + 1] - u'a')];
-    return first.position == position ? &first.quotes : nullptr;
+    const std::size_t letter = static_cast<std::size_t>(line_[position + 1] - u'a');
+    const FirstName& first = firstNames_[letter];
+    return (named_ & (1u << letter)) != 0 && first.position == position ? &first.quotes : nullptr;
 }
 
 LineShape::QuotesAround LineShape::QuotesAt(std::size_t position) const noexcept {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace ql {
@@ -76,6 +77,7 @@ private:
     std::u16string_view line_;
     std::size_t invisible_ = 0;
     std::array<FirstName, 26> firstNames_;  // "-a" .. "-z"
+    std::uint32_t named_ = 0;               // bit n: firstNames_[n] is of this line
 };
 
 }  // namespace ql
