@@ -40,6 +40,11 @@ constexpr const char* kPreviewNeedsWindows =
     "qlcheck: --preview draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
     "(on Linux under Wine: wine qlcheck.exe --preview ...).\n";
 
+// qlcheck's own options; FILE also comes behind the launcher's own -f.
+constexpr std::u16string_view kHelpOption = u"--help";
+constexpr std::u16string_view kJsonOption = u"--json";
+constexpr std::u16string_view kCommandTailOption = u"--command-tail";
+
 struct Options {
     bool help = false;                          // --help: the usage text alone
     std::string problem;                        // what is wrong with the arguments, else empty
@@ -67,16 +72,17 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
         const PreviewArguments::Taken taken = preview.Take(args, i);
         if (taken == PreviewArguments::Taken::Bad) return bad(preview.problem());
         if (taken == PreviewArguments::Taken::Taken) continue;
-        if (arg == u"--help") {
+        if (arg == kHelpOption) {
             options.help = true;
             return options;
         }
-        if (arg == u"--json") {
+        if (arg == kJsonOption) {
             options.json = true;
-        } else if (arg == u"--command-tail" || arg == u"-f") {
-            if (!hasNext) return bad(ToUtf8(arg) + (arg == u"-f" ? " needs a file name" : " needs a text"));
+        } else if (arg == kCommandTailOption || arg == kFileOption) {
+            const bool file = arg == kFileOption;
+            if (!hasNext) return bad(ToUtf8(arg) + (file ? " needs a file name" : " needs a text"));
             if (named()) return secondMenu(arg + u" " + args[i + 1]);
-            (arg == u"-f" ? options.file : options.commandTail) = args[++i];
+            (file ? options.file : options.commandTail) = args[++i];
         } else if (!arg.empty() && arg[0] == u'-') {
             return bad(ToUtf8(arg) + ": no option of qlcheck");
         } else if (named()) {

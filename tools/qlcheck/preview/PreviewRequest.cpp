@@ -6,6 +6,13 @@ namespace ql {
 
 namespace {
 
+constexpr std::u16string_view kPreviewOption = u"--preview";
+constexpr std::u16string_view kSizeOption = u"--size";
+constexpr std::u16string_view kAllAvailableOption = u"--all-available";
+// The endings that choose the picture's kind, in lower case.
+constexpr std::u16string_view kPngEnding = u".png";
+constexpr std::u16string_view kBmpEnding = u".bmp";
+
 bool EndsWithInAnyCase(std::u16string_view text, std::u16string_view lowerEnding) {
     if (text.size() < lowerEnding.size()) return false;
     const std::u16string_view end = text.substr(text.size() - lowerEnding.size());
@@ -31,8 +38,8 @@ std::optional<int> ParseSide(std::u16string_view digits) {
 }  // namespace
 
 std::optional<PictureFormat> PictureFormatFor(std::u16string_view path) {
-    if (EndsWithInAnyCase(path, u".png")) return PictureFormat::Png;
-    if (EndsWithInAnyCase(path, u".bmp")) return PictureFormat::Bmp;
+    if (EndsWithInAnyCase(path, kPngEnding)) return PictureFormat::Png;
+    if (EndsWithInAnyCase(path, kBmpEnding)) return PictureFormat::Bmp;
     return std::nullopt;
 }
 
@@ -52,28 +59,30 @@ PreviewArguments::Taken PreviewArguments::Bad(std::string problem) {
 
 PreviewArguments::Taken PreviewArguments::Take(const std::vector<std::u16string>& args, std::size_t& i) {
     const bool hasNext = i + 1 < args.size();
-    if (args[i] == u"--all-available") {
+    if (args[i] == kAllAvailableOption) {
         settings_.allAvailable = true;
         settingGiven_ = true;
         return Taken::Taken;
     }
-    if (args[i] == u"--size") {
-        if (!hasNext) return Bad("--size needs a screen size, WxH");
+    const std::string given = ToUtf8(args[i]) + (hasNext ? " " + ToUtf8(args[i + 1]) : std::string());
+    if (args[i] == kSizeOption) {
+        if (!hasNext) return Bad(given + " needs a screen size, WxH");
         const std::optional<PixelSize> size = ParseScreenSize(args[i + 1]);
         if (!size) {
-            return Bad("--size " + ToUtf8(args[i + 1]) + ": a screen size is WxH, each side from 1 to " +
-                       std::to_string(kLargestPreviewSide) + " pixels");
+            return Bad(given + ": a screen size is WxH, each side from 1 to " + std::to_string(kLargestPreviewSide) +
+                       " pixels");
         }
         settings_.screen = *size;
         settingGiven_ = true;
         ++i;
         return Taken::Taken;
     }
-    if (args[i] == u"--preview") {
-        if (!hasNext) return Bad("--preview needs the picture's file name, OUT.png or OUT.bmp");
-        if (request_) return Bad("--preview " + ToUtf8(args[i + 1]) + ": one picture at a time");
+    if (args[i] == kPreviewOption) {
+        const std::string endings = ToUtf8(kPngEnding) + " or " + ToUtf8(kBmpEnding);
+        if (!hasNext) return Bad(given + " needs the picture's file name, ending in " + endings);
+        if (request_) return Bad(given + ": one picture at a time");
         const std::optional<PictureFormat> format = PictureFormatFor(args[i + 1]);
-        if (!format) return Bad("--preview " + ToUtf8(args[i + 1]) + ": the picture's name ends in .png or .bmp");
+        if (!format) return Bad(given + ": the picture's name ends in " + endings);
         request_ = PreviewRequest{args[i + 1], *format};
         ++i;
         return Taken::Taken;
@@ -84,7 +93,9 @@ PreviewArguments::Taken PreviewArguments::Take(const std::vector<std::u16string>
 bool PreviewArguments::Finish(std::optional<PreviewRequest>& request) {
     if (!request_) {
         request.reset();
-        if (settingGiven_) problem_ = "--size and --all-available need --preview";
+        if (settingGiven_) {
+            problem_ = ToUtf8(kSizeOption) + " and " + ToUtf8(kAllAvailableOption) + " need " + ToUtf8(kPreviewOption);
+        }
         return !settingGiven_;
     }
     request = settings_;
