@@ -74,11 +74,11 @@ void ReadChecker::OnConfigPath(ConfigPathRule rule, std::u16string_view) { facts
 
 template <typename Check>
 void ReadChecker::Guarded(std::uint32_t line, Check&& check) {
-    if (checkCutLine_ != 0) return;
     try {
         check();
     } catch (const std::bad_alloc&) {
-        checkCutLine_ = line;
+        if (uncheckedLine_ == 0) uncheckedLine_ = line;
+        ++checksCutShort_;
         examinedLinePending_ = false;
     }
 }
@@ -382,10 +382,13 @@ void ReadChecker::CheckMarker(const MarkerEvent& marker) {
 void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
     Guarded(end.lastLineNumber, [&] { FinishExaminedLine(); });
     Guarded(end.lastLineNumber, [&] { WarnOfReadEnd(end); });
-    if (checkCutLine_ != 0) {
-        warnings_.AddPastLimit(checkCutLine_, "out-of-memory",
-                               "qlcheck ran short of memory while checking this line: nothing from here on was "
-                               "checked for warnings (the entries shown are still read from the whole file)");
+    if (uncheckedLine_ != 0) {
+        // The first such line is named; the reading itself went on, so the records are whole.
+        std::string message = "qlcheck ran short of memory while checking this line";
+        if (checksCutShort_ > 1) message += " (and " + std::to_string(checksCutShort_ - 1) + " times later)";
+        warnings_.AddPastLimit(uncheckedLine_, "out-of-memory",
+                               message + ": what it would have said of it may be missing; the entries shown are "
+                                         "read from the whole file");
     }
 }
 

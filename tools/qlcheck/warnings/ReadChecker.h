@@ -38,8 +38,8 @@ private:
     void WarnAlreadySet(const OptionEvent& option);
     void RememberTaken(const OptionEvent& option);
     void WarnOfReadEnd(const ReadEndEvent& end);
-    // Runs one check of the given line; when memory runs short in it, checking stops there
-    // (the reading goes on, so the records still come from the whole file).
+    // Runs one check of the given line; when memory runs short in it, that check is lost and
+    // the line is remembered for a warning (the reading goes on, so the records stay whole).
     template <typename Check>
     void Guarded(std::uint32_t line, Check&& check);
 
@@ -56,7 +56,8 @@ private:
     bool blockOpen_ = false;
     std::uint32_t blockLine_ = 0;
     bool lastEntryClosed_ = false;
-    std::uint32_t checkCutLine_ = 0;  // the line where qlcheck itself ran short of memory, or 0
+    std::uint32_t uncheckedLine_ = 0;      // the first line whose check ran short of memory, or 0
+    std::size_t checksCutShort_ = 0;    // how many checks ran short of memory
 };
 
 }  // namespace ql
