@@ -46,8 +46,8 @@ constexpr std::u16string_view kJsonOption = u"--json";
 constexpr std::u16string_view kCommandTailOption = u"--command-tail";
 
 struct Options {
-    bool help = false;                          // --help: the usage text alone
-    std::string problem;                        // what is wrong with the arguments, else empty
+    bool help = false;    // --help: the usage text alone
+    std::string problem;  // what is wrong with the arguments, else empty
     bool json = false;
     std::optional<std::u16string> file;         // FILE or -f FILE
     std::optional<std::u16string> commandTail;  // --command-tail TEXT
@@ -142,7 +142,7 @@ void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckRead
     result.opened = api.opened();
     if (!result.opened) {
         // Without a path the file is not even looked for.
-        result.notOpened = result.facts.pathRule == ConfigPathRule::NoOption ? NotOpened::NoFileOption
+        result.notOpened = result.facts.pathRule == ConfigPathRule::NoOption  ? NotOpened::NoFileOption
                            : result.facts.pathRule == ConfigPathRule::TooLong ? NotOpened::PathTooLong
                            : result.config.configPath.empty()                 ? NotOpened::EmptyPath
                                                                               : api.notOpened();

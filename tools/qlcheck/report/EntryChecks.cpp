@@ -35,9 +35,8 @@ void CheckImage(std::u16string_view path, std::uint32_t line, const std::string&
                    "launcher is started in)";
         });
     } else if (unread != nullptr) {
-        warnings.Add(line, "image-unreadable", [&] {
-            return what + " " + Quote(path) + " cannot be read: " + unread + ", so nothing is shown";
-        });
+        warnings.Add(line, "image-unreadable",
+                     [&] { return what + " " + Quote(path) + " cannot be read: " + unread + ", so nothing is shown"; });
     } else if (kind == PathKind::Special) {
         warnings.Add(line, "image-not-file", [&] {
             return what + " " + Quote(path) + " is no regular file (a FIFO, device or socket), so nothing is shown";

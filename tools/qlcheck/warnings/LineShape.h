@@ -41,8 +41,7 @@ public:
             const char16_t c = line_[i];
             if (c == kQuote) {
                 inside = !inside;
-            } else if (!inside && c == kDash && i + 1 < line_.size() && IsAsciiLetter(line_[i + 1]) &&
-                       AtWordStart(i)) {
+            } else if (!inside && c == kDash && i + 1 < line_.size() && IsAsciiLetter(line_[i + 1]) && AtWordStart(i)) {
                 visit(i);
             }
         }

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 #include "config/LineReader.h"
 #include "config/MenuOptions.h"
@@ -386,9 +387,8 @@ void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
         // The first such line is named; the reading itself went on, so the records are whole.
         std::string message = "qlcheck ran short of memory while checking this line";
         if (checksCutShort_ > 1) message += " (and " + std::to_string(checksCutShort_ - 1) + " times later)";
-        warnings_.AddPastLimit(uncheckedLine_, "out-of-memory",
-                               message + ": what it would have said of it may be missing; the entries shown are "
-                                         "read from the whole file");
+        message += ": what it would have said of it may be missing; the entries shown are read from the whole file";
+        warnings_.AddPastLimit(uncheckedLine_, "out-of-memory", std::move(message));
     }
 }
 
@@ -400,9 +400,10 @@ void ReadChecker::WarnOfReadEnd(const ReadEndEvent& end) {
                 "its program text keeps its arguments, so the launcher looks for and starts the whole text as the "
                 "program";
             if (cutForMemory) {
-                return "the block opened here is still open where the reading stopped, at " +
-                       LineName(end.cutLineNumber) + ", which did not fit in memory: whether the file closes it "
-                       "was not read; a launcher that stops there as well leaves it open: " + effect;
+                const std::string cut = LineName(end.cutLineNumber) + ", which did not fit in memory";
+                return "the block opened here is still open where the reading stopped, at " + cut +
+                       ": whether the file closes it was not read; a launcher that stops there as well leaves it "
+                       "open: " + effect;
             }
             return "the block opened here is never closed with " + EndMarker() + ": " + effect;
         });
@@ -444,9 +445,8 @@ void ReadChecker::WarnOfReadEnd(const ReadEndEvent& end) {
             });
         }
     } else if (end.reason == ReadEnd::EndOfData && end.lastLineNumber == 0) {
-        warnings_.Add(0, "empty-file", [] {
-            return std::string("the file is empty: the launcher shows its window without entries");
-        });
+        warnings_.Add(0, "empty-file",
+                      [] { return std::string("the file is empty: the launcher shows its window without entries"); });
     }
 }
 

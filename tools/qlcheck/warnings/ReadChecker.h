@@ -56,8 +56,8 @@ private:
     bool blockOpen_ = false;
     std::uint32_t blockLine_ = 0;
     bool lastEntryClosed_ = false;
-    std::uint32_t uncheckedLine_ = 0;      // the first line whose check ran short of memory, or 0
-    std::size_t checksCutShort_ = 0;    // how many checks ran short of memory
+    std::uint32_t uncheckedLine_ = 0;  // the first line whose check ran short of memory, or 0
+    std::size_t checksCutShort_ = 0;   // how many checks ran short of memory
 };
 
 }  // namespace ql
