@@ -403,7 +403,8 @@ void ReadChecker::WarnOfReadEnd(const ReadEndEvent& end) {
                 const std::string cut = LineName(end.cutLineNumber) + ", which did not fit in memory";
                 return "the block opened here is still open where the reading stopped, at " + cut +
                        ": whether the file closes it was not read; a launcher that stops there as well leaves it "
-                       "open: " + effect;
+                       "open: " +
+                       effect;
             }
             return "the block opened here is never closed with " + EndMarker() + ": " + effect;
         });
