@@ -155,51 +155,54 @@ TEST(LineTooLongForMemory, ALineOfQuotesThatFitsIsCheckedWhole) {
 // Wherever memory runs out in a run of qlcheck, the run ends with a report that says so, or
 // with no report and exit 2; it never aborts, and never passes a cut check for a whole one.
 TEST(LineTooLongForMemory, QlcheckSaysSoWhereverMemoryRunsOut) {
-    const std::string menu =
-        "-c \"Menu\" -q \"Quit\"\n! comment\n[Default]\n-t \"A\" -r \"800:600\"\n-t \"B\" -Z\n[DefaultEnd]\n";
+    // A menu with warnings of lines, and one whose only warning is of the file as a whole.
+    const std::string menus[] = {
+        "-c \"Menu\" -q \"Quit\"\n! comment\n[Default]\n-t \"A\" -r \"800:600\"\n-t \"B\" -Z\n[DefaultEnd]\n", ""};
     struct NoFiles : CheckFileSystem {
         PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
         std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
     } files;
-    for (const bool json : {false, true}) {
-        std::vector<std::u16string> args = {u"menu.txt"};
-        if (json) args.insert(args.begin(), u"--json");
-        const auto run = [&](std::size_t failAt, std::string& out, std::string& error, bool& failed) {
-            testing::MemoryReaderApi api;
-            api.AddFile(u"menu.txt", menu);
-            QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
-            const FailingAllocation failing(failAt);
-            const int code = RunQlcheck(args, system, out, error);
-            failed = failing.failed();
-            return code;
-        };
-        std::string whole;
-        std::string error;
-        bool failed = false;
-        ASSERT_EQ(run(0, whole, error, failed), kQlcheckWarnings);
-        std::size_t failures = 0;
-        std::size_t checkCut = 0;  // runs whose checking of a line ran short and said so
-        for (std::size_t failAt = 1;; ++failAt) {
-            std::string out;
-            error.clear();
-            int code = 0;
-            ASSERT_NO_THROW(code = run(failAt, out, error, failed)) << failAt;
-            if (!failed) break;
-            ++failures;
-            if (code == kQlcheckWarnings) {
-                // A failure the library absorbed (a sort's buffer) changes nothing.
-                if (out != whole) {
-                    EXPECT_NE(out.find("out-of-memory"), std::string::npos) << failAt << "\n" << out;
+    for (const std::string& menu : menus) {
+        for (const bool json : {false, true}) {
+            std::vector<std::u16string> args = {u"menu.txt"};
+            if (json) args.insert(args.begin(), u"--json");
+            const auto run = [&](std::size_t failAt, std::string& out, std::string& error, bool& failed) {
+                testing::MemoryReaderApi api;
+                api.AddFile(u"menu.txt", menu);
+                QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+                const FailingAllocation failing(failAt);
+                const int code = RunQlcheck(args, system, out, error);
+                failed = failing.failed();
+                return code;
+            };
+            std::string whole;
+            std::string error;
+            bool failed = false;
+            ASSERT_EQ(run(0, whole, error, failed), kQlcheckWarnings);
+            std::size_t failures = 0;
+            std::size_t checkCut = 0;  // runs whose checking of a line ran short and said so
+            for (std::size_t failAt = 1;; ++failAt) {
+                std::string out;
+                error.clear();
+                int code = 0;
+                ASSERT_NO_THROW(code = run(failAt, out, error, failed)) << failAt;
+                if (!failed) break;
+                ++failures;
+                if (code == kQlcheckWarnings) {
+                    // A failure the library absorbed (a sort's buffer) changes nothing.
+                    if (out != whole) {
+                        EXPECT_NE(out.find("out-of-memory"), std::string::npos) << failAt << "\n" << out;
+                    }
+                    if (out.find("ran short of memory while checking") != std::string::npos) ++checkCut;
+                } else {
+                    EXPECT_EQ(code, kQlcheckNotWritten) << failAt;
+                    EXPECT_TRUE(out.empty());
+                    EXPECT_NE(error.find("out of memory"), std::string::npos) << failAt << error;
                 }
-                if (out.find("ran short of memory while checking this line") != std::string::npos) ++checkCut;
-            } else {
-                EXPECT_EQ(code, kQlcheckNotWritten) << failAt;
-                EXPECT_TRUE(out.empty());
-                EXPECT_NE(error.find("out of memory"), std::string::npos) << failAt << error;
             }
+            EXPECT_GT(failures, 10u) << json << menu;
+            EXPECT_GT(checkCut, 0u) << json << menu;
         }
-        EXPECT_GT(failures, 10u) << json;
-        EXPECT_GT(checkCut, 0u) << json;
     }
 }
 

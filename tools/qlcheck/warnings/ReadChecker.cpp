@@ -78,8 +78,7 @@ void ReadChecker::Guarded(std::uint32_t line, Check&& check) {
     try {
         check();
     } catch (const std::bad_alloc&) {
-        if (uncheckedLine_ == 0) uncheckedLine_ = line;
-        ++checksCutShort_;
+        if (checksCutShort_++ == 0) uncheckedLine_ = line;
         examinedLinePending_ = false;
     }
 }
@@ -383,9 +382,10 @@ void ReadChecker::CheckMarker(const MarkerEvent& marker) {
 void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
     Guarded(end.lastLineNumber, [&] { FinishExaminedLine(); });
     Guarded(end.lastLineNumber, [&] { WarnOfReadEnd(end); });
-    if (uncheckedLine_ != 0) {
+    if (checksCutShort_ != 0) {
         // The first such line is named; the reading itself went on, so the records are whole.
-        std::string message = "qlcheck ran short of memory while checking this line";
+        std::string message = "qlcheck ran short of memory while checking ";
+        message += uncheckedLine_ == 0 ? "the file" : "this line";
         if (checksCutShort_ > 1) message += " (and " + std::to_string(checksCutShort_ - 1) + " times later)";
         message += ": what it would have said of it may be missing; the entries shown are read from the whole file";
         warnings_.AddPastLimit(uncheckedLine_, "out-of-memory", std::move(message));

@@ -56,7 +56,7 @@ private:
     bool blockOpen_ = false;
     std::uint32_t blockLine_ = 0;
     bool lastEntryClosed_ = false;
-    std::uint32_t uncheckedLine_ = 0;  // the first line whose check ran short of memory, or 0
+    std::uint32_t uncheckedLine_ = 0;  // the first line whose check ran short of memory (0: the file)
     std::size_t checksCutShort_ = 0;   // how many checks ran short of memory
 };
 
