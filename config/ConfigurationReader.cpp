@@ -108,8 +108,8 @@ void ConfigurationLoad::ReadOption(const MenuOption& option) {
 
 ReadEndEvent ConfigurationLoad::Finish(const LineReader& reader, std::uint32_t lastLineNumber) {
     if (!backgroundMade_) MakeBackground(kDefaultBackground);
-    const ReadEndEvent end{reader.end(), lastLineNumber, insideBlock_,
-                           reader.end() == ReadEnd::OutOfMemory ? reader.lineNumber() : 0};
+    const bool endsOnALine = reader.end() == ReadEnd::OutOfMemory || reader.end() == ReadEnd::NulLine;
+    const ReadEndEvent end{reader.end(), lastLineNumber, insideBlock_, endsOnALine ? reader.lineNumber() : 0};
     if (observer_) observer_->OnReadEnd(end);
     return end;
 }

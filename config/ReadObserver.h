@@ -52,7 +52,9 @@ struct ReadEndEvent {
     ReadEnd reason;
     std::uint32_t lastLineNumber;  // 0 when no line was read
     bool insideBlock;              // a block was still open
-    std::uint32_t cutLineNumber = 0;  // OutOfMemory: the line that did not fit; else 0
+    // OutOfMemory: the line that did not fit; NulLine: the line whose piece starts with the
+    // NUL (lastLineNumber itself when that piece continues it); else 0.
+    std::uint32_t cutLineNumber = 0;
 };
 
 class ReadObserver {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# qlcheck's report size and peak memory on crafted menu files (not a test): builds the native
-# qlcheck and runs scripts/bench_qlcheck.py on it. Extra arguments go to the script (--scale).
+# qlcheck's report size, time per MB and peak memory on crafted menu files (not a test): builds the native
+# qlcheck and runs scripts/bench_qlcheck.py on it. Extra arguments go to the script (--scale, --timeout).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

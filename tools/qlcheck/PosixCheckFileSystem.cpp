@@ -1,5 +1,6 @@
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 
+#include <cerrno>
 #include <optional>
 #include <sys/stat.h>
 
@@ -24,12 +25,23 @@ std::optional<std::string> PosixName(std::u16string_view path) {
 
 }  // namespace
 
+PathKind PathKindForError(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return PathKind::Missing;
+        case EACCES:
+        case EPERM: return PathKind::NoAccess;
+        case ELOOP: return PathKind::LinkLoop;
+        default: return PathKind::Unreachable;
+    }
+}
+
 PathKind PosixCheckFileSystem::Kind(std::u16string_view path) {
     if (path.empty()) return PathKind::Missing;
     const std::optional<std::string> name = PosixName(path);
     if (!name) return PathKind::NotCheckable;
     struct stat info {};
-    if (::stat(name->c_str(), &info) != 0) return PathKind::Missing;
+    if (::stat(name->c_str(), &info) != 0) return PathKindForError(errno);
     if (S_ISDIR(info.st_mode)) return PathKind::Directory;
     return S_ISREG(info.st_mode) ? PathKind::File : PathKind::Special;
 }
@@ -49,6 +61,11 @@ std::string PosixCheckFileSystem::ReadStart(std::u16string_view path, std::size_
     }
     bytes.resize(got);
     return bytes;
+}
+
+bool PosixCheckFileSystem::MayRead(std::u16string_view path) {
+    const std::optional<std::string> name = PosixName(path);
+    return !name || OpenPosixFile(*name).reason != NotOpened::NoPermission;
 }
 
 }  // namespace ql

@@ -12,6 +12,10 @@ class PosixCheckFileSystem final : public CheckFileSystem {
 public:
     PathKind Kind(std::u16string_view path) override;
     std::string ReadStart(std::u16string_view path, std::size_t count) override;
+    bool MayRead(std::u16string_view path) override;
 };
+
+// What an error of stat says of the path.
+PathKind PathKindForError(int error);
 
 }  // namespace ql

@@ -37,6 +37,7 @@ NotOpened ReasonForError(int error) {
         case ENOTDIR: return NotOpened::NotFound;
         case EACCES:
         case EPERM: return NotOpened::NoPermission;
+        case ELOOP: return NotOpened::LinkLoop;
         default: return NotOpened::OtherError;
     }
 }

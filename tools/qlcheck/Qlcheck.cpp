@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "config/ConfigPath.h"
@@ -31,6 +32,7 @@ constexpr const char* kUsage =
     "screen of --size (default 1024x768, the mode the launcher sets), entries available as\n"
     "on this machine or, with --all-available, every entry that names a program. Windows only\n"
     "(qlcheck.exe, also under Wine).\n"
+    "--help prints this text.\n"
     "Exit status: 0 no warnings, 1 warnings, 2 the file cannot be opened, the picture cannot\n"
     "be made (or bad arguments, or the report cannot be written).\n";
 
@@ -38,38 +40,59 @@ constexpr const char* kPreviewNeedsWindows =
     "qlcheck: --preview draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
     "(on Linux under Wine: wine qlcheck.exe --preview ...).\n";
 
+// qlcheck's own options; FILE also comes behind the launcher's own -f.
+constexpr std::u16string_view kHelpOption = u"--help";
+constexpr std::u16string_view kJsonOption = u"--json";
+constexpr std::u16string_view kCommandTailOption = u"--command-tail";
+
 struct Options {
+    bool help = false;    // --help: the usage text alone
+    std::string problem;  // what is wrong with the arguments, else empty
     bool json = false;
     std::optional<std::u16string> file;         // FILE or -f FILE
     std::optional<std::u16string> commandTail;  // --command-tail TEXT
     std::optional<PreviewRequest> preview;      // --preview OUT [--size WxH] [--all-available]
 };
 
-std::optional<Options> ParseArguments(const std::vector<std::u16string>& args) {
+// The arguments, or the first problem with them.
+Options ParseArguments(const std::vector<std::u16string>& args) {
     Options options;
     const auto named = [&] { return options.file || options.commandTail; };
-    const auto takeFile = [&](const std::u16string& file) {
-        if (named()) return false;
-        options.file = file;
-        return true;
+    const auto bad = [&](std::string problem) {
+        options.problem = std::move(problem);
+        return options;
+    };
+    const auto secondMenu = [&](const std::u16string& arg) {
+        return bad(ToUtf8(arg) + ": one menu file at a time, and it is already named");
     };
     PreviewArguments preview;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::u16string& arg = args[i];
         const bool hasNext = i + 1 < args.size();
         const PreviewArguments::Taken taken = preview.Take(args, i);
-        if (taken == PreviewArguments::Taken::Bad) return std::nullopt;
+        if (taken == PreviewArguments::Taken::Bad) return bad(preview.problem());
         if (taken == PreviewArguments::Taken::Taken) continue;
-        if (args[i] == u"--json") {
+        if (arg == kHelpOption) {
+            options.help = true;
+            return options;
+        }
+        if (arg == kJsonOption) {
             options.json = true;
-        } else if (args[i] == u"--command-tail" && hasNext && !named()) {
-            options.commandTail = args[++i];
-        } else if (args[i] == u"-f" && hasNext) {
-            if (!takeFile(args[++i])) return std::nullopt;
-        } else if (args[i].empty() || args[i][0] == u'-' || !takeFile(args[i])) {
-            return std::nullopt;
+        } else if (arg == kCommandTailOption || arg == kFileOption) {
+            const bool file = arg == kFileOption;
+            if (!hasNext) return bad(ToUtf8(arg) + (file ? " needs a file name" : " needs a text"));
+            if (named()) return secondMenu(arg + u" " + args[i + 1]);
+            (file ? options.file : options.commandTail) = args[++i];
+        } else if (!arg.empty() && arg[0] == u'-') {
+            return bad(ToUtf8(arg) + ": no option of qlcheck");
+        } else if (named()) {
+            return secondMenu(arg);
+        } else {
+            options.file = arg;
         }
     }
-    if (!named() || !preview.Finish(options.preview)) return std::nullopt;
+    if (!preview.Finish(options.preview)) return bad(preview.problem());
+    if (!named()) return bad("no menu file named");
     return options;
 }
 
@@ -119,8 +142,9 @@ void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckRead
     result.opened = api.opened();
     if (!result.opened) {
         // Without a path the file is not even looked for.
-        result.notOpened = result.facts.pathRule == ConfigPathRule::NoOption ? NotOpened::NoFileOption
+        result.notOpened = result.facts.pathRule == ConfigPathRule::NoOption  ? NotOpened::NoFileOption
                            : result.facts.pathRule == ConfigPathRule::TooLong ? NotOpened::PathTooLong
+                           : result.config.configPath.empty()                 ? NotOpened::EmptyPath
                                                                               : api.notOpened();
         return;
     }
@@ -166,12 +190,19 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
     return result;
 }
 
-int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
-    const std::optional<Options> options = ParseArguments(args);
-    if (!options) {
-        error = kUsage;
+namespace {
+
+int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
+    const Options parsed = ParseArguments(args);
+    if (parsed.help) {
+        out = kUsage;
+        return kQlcheckClean;
+    }
+    if (!parsed.problem.empty()) {
+        error = "qlcheck: " + parsed.problem + "\n" + kUsage;
         return kQlcheckUsage;
     }
+    const Options* const options = &parsed;
     LauncherView* window = nullptr;  // the preview's launcher window, filled by the same reading
     if (options->preview) {
         if (system.preview == nullptr) {
@@ -205,6 +236,19 @@ int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, s
     const std::unique_ptr<CheckResult> result = check(view);
     out = WriteTextReport(*result, system.colour);
     return picture(*result);
+}
+
+}  // namespace
+
+int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
+    try {
+        return RunChecked(args, system, out, error);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out outside the reading of a line (which the report names): no report.
+        std::string().swap(out);
+        error = "qlcheck: out of memory: no report\n";
+        return kQlcheckNotWritten;
+    }
 }
 
 }  // namespace ql

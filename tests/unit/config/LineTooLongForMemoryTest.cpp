@@ -16,11 +16,13 @@
 
 namespace {
 std::size_t g_largestAllocation = SIZE_MAX;  // larger requests fail with std::bad_alloc
+std::size_t g_allocationsToFailure = 0;      // when not 0, the allocation that counts it down to 0 fails
 }  // namespace
 
 // The standard library's operator delete releases with free, which matches.
 void* operator new(std::size_t size) {
     if (size > g_largestAllocation) throw std::bad_alloc();
+    if (g_allocationsToFailure != 0 && --g_allocationsToFailure == 0) throw std::bad_alloc();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
@@ -34,6 +36,15 @@ constexpr std::size_t kMemoryLimit = 1 << 20;
 struct MemoryLimit {
     MemoryLimit() { g_largestAllocation = kMemoryLimit; }
     ~MemoryLimit() { g_largestAllocation = SIZE_MAX; }
+};
+
+// The allocation number `count` from now fails, once, while it lives.
+class FailingAllocation {
+public:
+    explicit FailingAllocation(std::size_t count) { g_allocationsToFailure = count; }
+    ~FailingAllocation() { g_allocationsToFailure = 0; }
+    // False when fewer allocations came, so that none failed.
+    bool failed() const { return g_allocationsToFailure == 0; }
 };
 
 const std::string kHugeLine = "-c \"" + std::string(4 * kMemoryLimit, 'x') + "\"";
@@ -105,6 +116,93 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
             if (w.line == cutLine) codes.push_back(w.code);
         }
         EXPECT_EQ(codes, std::vector<std::string>{"out-of-memory"}) << before;
+        // The block is open where the reading stopped; the file may close it further on.
+        int blockOpen = 0;
+        for (const Warning& w : result->warnings.kept()) {
+            if (std::string(w.code) != "block-open") continue;
+            ++blockOpen;
+            EXPECT_EQ(w.message.find("never closed"), std::string::npos) << w.message;
+            EXPECT_NE(w.message.find("line " + std::to_string(cutLine) + ", which did not fit"), std::string::npos)
+                << w.message;
+        }
+        EXPECT_EQ(blockOpen, before == 0 ? 1 : 0) << "a full list keeps no more ordinary warnings";
+    }
+}
+
+// A line of quotes that fits the reader is checked whole within the same memory: the check
+// keeps nothing for each quote.
+TEST(LineTooLongForMemory, ALineOfQuotesThatFitsIsCheckedWhole) {
+    testing::MemoryReaderApi api;
+    // Its u16 text fits the limit; eight bytes a quote would not.
+    api.AddFile(u"menu.txt", std::string(kMemoryLimit / 5, '"') + "\n-c \"A\"\n");
+    struct NoFiles : CheckFileSystem {
+        PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
+        std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
+    } files;
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+    RecordingView view;
+    std::unique_ptr<CheckResult> result;
+    {
+        const MemoryLimit limit;
+        ASSERT_NO_THROW(result = CheckMenu(u"-f \"menu.txt\"", system, view));
+    }
+    ASSERT_EQ(result->warnings.kept().size(), 1u);
+    EXPECT_EQ(result->warnings.kept()[0].line, 1u);
+    EXPECT_EQ(std::string(result->warnings.kept()[0].code), "ignored-line");
+    EXPECT_EQ(result->facts.caption.line, 2u);
+}
+
+// Wherever memory runs out in a run of qlcheck, the run ends with a report that says so, or
+// with no report and exit 2; it never aborts, and never passes a cut check for a whole one.
+TEST(LineTooLongForMemory, QlcheckSaysSoWhereverMemoryRunsOut) {
+    // A menu with warnings of lines, and one whose only warning is of the file as a whole.
+    const std::string menus[] = {
+        "-c \"Menu\" -q \"Quit\"\n! comment\n[Default]\n-t \"A\" -r \"800:600\"\n-t \"B\" -Z\n[DefaultEnd]\n", ""};
+    struct NoFiles : CheckFileSystem {
+        PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
+        std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
+    } files;
+    for (const std::string& menu : menus) {
+        for (const bool json : {false, true}) {
+            std::vector<std::u16string> args = {u"menu.txt"};
+            if (json) args.insert(args.begin(), u"--json");
+            const auto run = [&](std::size_t failAt, std::string& out, std::string& error, bool& failed) {
+                testing::MemoryReaderApi api;
+                api.AddFile(u"menu.txt", menu);
+                QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+                const FailingAllocation failing(failAt);
+                const int code = RunQlcheck(args, system, out, error);
+                failed = failing.failed();
+                return code;
+            };
+            std::string whole;
+            std::string error;
+            bool failed = false;
+            ASSERT_EQ(run(0, whole, error, failed), kQlcheckWarnings);
+            std::size_t failures = 0;
+            std::size_t checkCut = 0;  // runs whose checking of a line ran short and said so
+            for (std::size_t failAt = 1;; ++failAt) {
+                std::string out;
+                error.clear();
+                int code = 0;
+                ASSERT_NO_THROW(code = run(failAt, out, error, failed)) << failAt;
+                if (!failed) break;
+                ++failures;
+                if (code == kQlcheckWarnings) {
+                    // A failure the library absorbed (a sort's buffer) changes nothing.
+                    if (out != whole) {
+                        EXPECT_NE(out.find("out-of-memory"), std::string::npos) << failAt << "\n" << out;
+                    }
+                    if (out.find("ran short of memory while checking") != std::string::npos) ++checkCut;
+                } else {
+                    EXPECT_EQ(code, kQlcheckNotWritten) << failAt;
+                    EXPECT_TRUE(out.empty());
+                    EXPECT_NE(error.find("out of memory"), std::string::npos) << failAt << error;
+                }
+            }
+            EXPECT_GT(failures, 10u) << json << menu;
+            EXPECT_GT(checkCut, 0u) << json << menu;
+        }
     }
 }
 

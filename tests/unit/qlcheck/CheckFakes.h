@@ -1,6 +1,7 @@
 #pragma once
 // A file system and a system probe for qlcheck tests, and a way to run a check on bytes.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,17 @@ public:
         paths_[std::move(path)] = {PathKind::NotCheckable, {}};
         return *this;
     }
+    // A path the system will not tell about, as for a user without the rights.
+    FakeFiles& Refused(std::u16string path, PathKind why) {
+        paths_[std::move(path)] = {why, {}};
+        return *this;
+    }
+    // A file that exists but may not be read.
+    FakeFiles& Unreadable(std::u16string path) {
+        paths_[path] = {PathKind::File, {}};
+        unreadable_.push_back(std::move(path));
+        return *this;
+    }
 
     PathKind Kind(std::u16string_view path) override {
         asked.emplace_back(path);
@@ -38,11 +50,15 @@ public:
         const auto found = paths_.find(std::u16string(path));
         return found == paths_.end() ? std::string() : found->second.second.substr(0, count);
     }
+    bool MayRead(std::u16string_view path) override {
+        return std::find(unreadable_.begin(), unreadable_.end(), path) == unreadable_.end();
+    }
 
     std::vector<std::u16string> asked;
 
 private:
     std::map<std::u16string, std::pair<PathKind, std::string>> paths_;
+    std::vector<std::u16string> unreadable_;
 };
 
 // Refuses the listed modes and records every question.

@@ -124,6 +124,41 @@ TEST(EntryChecks, ImagesMustBeBitmapsThatExistOffDriveK) {
     EXPECT_NE(result->warnings.kept()[0].message.find("the Close image \"photo.jpg\""), std::string::npos);
 }
 
+// Run by a user without the rights, the system does not say what lies at a path: no
+// picture there is called missing or no bitmap, and no folder missing.
+TEST(EntryChecks, PathsTheSystemWillNotShowAreNamedForTheirReason) {
+    FakeFiles files;
+    files.Unreadable(u"locked.bmp")
+        .Refused(u"closed\\a.bmp", PathKind::NoAccess)
+        .Refused(u"loop.bmp", PathKind::LinkLoop)
+        .Refused(u"odd.bmp", PathKind::Unreachable)
+        .Refused(u"closed\\apps", PathKind::NoAccess)
+        .Refused(u"closed\\run.exe", PathKind::NoAccess);
+    const auto result = CheckBytes(Menu({"-b \"locked.bmp\"\n", "-b \"closed\\a.bmp\"\n", "-b \"loop.bmp\"\n",
+                                         "-b \"odd.bmp\"\n", "-m \"closed\\apps\"\n-e \"closed\\run.exe\"\n"}),
+                                   files);
+    const struct {
+        std::uint32_t line;
+        const char* code;
+        const char* reason;
+    } expected[] = {
+        {2, "image-unreadable", "\"locked.bmp\" cannot be read: it may not be read (permission denied)"},
+        {5, "image-unreadable", "a folder on its path may not be searched"},
+        {8, "image-unreadable", "symbolic links lead round in a circle"},
+        {11, "image-unreadable", "an error other than \"not found\""},
+        {14, "k-directory-unreadable", "\"closed\\apps\" cannot be looked at: a folder on its path"},
+    };
+    ASSERT_EQ(result->warnings.kept().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Warning& w = result->warnings.kept()[i];
+        EXPECT_EQ(w.line, expected[i].line);
+        EXPECT_EQ(std::string(w.code), expected[i].code) << w.message;
+        EXPECT_NE(w.message.find(expected[i].reason), std::string::npos) << w.message;
+    }
+    // The launcher, run by the same user, would not find the program either.
+    EXPECT_EQ(result->checks[4].availability, Availability::ProgramMissing);
+}
+
 TEST(EntryChecks, DisplayIsAskedOnceForEachModeOfAnEntryWithAProgram) {
     FakeFiles files;
     FakeProbe probe;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -44,6 +45,24 @@ TEST_F(PosixFiles, BackslashesSeparateDirectoriesAndWindowsPathsAreNotCheckable)
     for (const std::u16string_view path : {u"C:\\images\\a.bmp", u"\\images\\a.bmp", u"\\\\server\\a.bmp"}) {
         EXPECT_EQ(files.Kind(path), PathKind::NotCheckable) << std::string(path.begin(), path.end());
     }
+}
+
+TEST(PosixFileErrors, EachReasonOfStatIsNamed) {
+    const struct {
+        int error;
+        PathKind kind;
+    } cases[] = {{ENOENT, PathKind::Missing},   {ENOTDIR, PathKind::Missing},    {EACCES, PathKind::NoAccess},
+                 {EPERM, PathKind::NoAccess},   {ELOOP, PathKind::LinkLoop},     {EIO, PathKind::Unreachable},
+                 {EOVERFLOW, PathKind::Unreachable}};
+    for (const auto& c : cases) EXPECT_EQ(PathKindForError(c.error), c.kind) << c.error;
+}
+
+TEST_F(PosixFiles, ASymbolicLinkLoopIsNoMissingFile) {
+    fs::create_symlink("loop-b", "loop-a");
+    fs::create_symlink("loop-a", "loop-b");
+    PosixCheckFileSystem files;
+    EXPECT_EQ(files.Kind(u"loop-a"), PathKind::LinkLoop);
+    EXPECT_TRUE(files.MayRead(u"images\\a.bmp"));
 }
 
 // Nothing here may wait: a FIFO without a writer blocks any ordinary open or read.

@@ -116,19 +116,29 @@ TEST(Preview, DefaultsToThePngOfTheLaunchersModeWithAvailabilityAsHere) {
     EXPECT_EQ(preview.window.calls().size(), 2u);
 }
 
-TEST(Preview, OptionsItCannotUseAreAUsageError) {
-    for (const auto& args : std::vector<std::vector<std::u16string>>{
-             {u"--size", u"800x600", u"menu.txt"},
-             {u"--all-available", u"menu.txt"},
-             {u"--preview", u"out.gif", u"menu.txt"},
-             {u"--preview", u"a.png", u"--preview", u"b.png", u"menu.txt"},
-             {u"--preview", u"a.png", u"--size", u"800by600", u"menu.txt"},
-             {u"--preview", u"a.png", u"--size"},
-             {u"menu.txt", u"--preview"}}) {
+TEST(Preview, OptionsItCannotUseAreAUsageErrorThatNamesThem) {
+    const std::string sides = "each side from 1 to " + std::to_string(kLargestPreviewSide) + " pixels";
+    const struct {
+        std::vector<std::u16string> args;
+        std::string problem;
+    } cases[] = {
+        {{u"--size", u"800x600", u"menu.txt"}, "--size and --all-available need --preview"},
+        {{u"--all-available", u"menu.txt"}, "--size and --all-available need --preview"},
+        {{u"--preview", u"out.gif", u"menu.txt"}, "--preview out.gif: the picture's name ends in .png or .bmp"},
+        {{u"--preview", u"x.jpg", u"menu.txt"}, "--preview x.jpg: the picture's name ends in .png or .bmp"},
+        {{u"--preview", u"a.png", u"--preview", u"b.png", u"menu.txt"}, "--preview b.png: one picture at a time"},
+        {{u"--preview", u"a.png", u"--size", u"800by600", u"menu.txt"},
+         "--size 800by600: a screen size is WxH, " + sides},
+        {{u"--preview", u"a.png", u"--size", u"0x0", u"menu.txt"}, "--size 0x0: a screen size is WxH, " + sides},
+        {{u"--preview", u"a.png", u"--size"}, "--size needs a screen size, WxH"},
+        {{u"menu.txt", u"--preview"}, "--preview needs the picture's file name"},
+    };
+    for (const auto& c : cases) {
         FakePreview preview;
-        const Outcome run = RunWith(args, &preview);
+        const Outcome run = RunWith(c.args, &preview);
         EXPECT_EQ(run.exitCode, kQlcheckUsage);
-        EXPECT_NE(run.error.find("usage: qlcheck"), std::string::npos);
+        EXPECT_EQ(run.error.rfind("qlcheck: " + c.problem, 0), 0u) << run.error;
+        EXPECT_NE(run.error.find("\nusage: qlcheck"), std::string::npos);
         EXPECT_FALSE(preview.prepared);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WarningFixtures.h"
+#include "config/LineReader.h"
 
 namespace ql::testing {
 namespace {
@@ -53,6 +54,34 @@ TEST(ReadWarnings, ComeInLineOrderWithTheFileChecksAmongThem) {
     const auto result = CheckBytes("-x \"gone.bmp\"\n-e \"C:\\a.exe\"\n[default]\n", files);
     EXPECT_EQ(Codes(*result),
               (std::vector<Seen>{{1, "image-missing"}, {2, "outside-block"}, {3, "not-a-marker"}}));
+}
+
+// A NUL cuts the rest of its piece; when the next piece of the same line starts with a NUL,
+// that NUL ends the reading inside the line, not at the start of one.
+TEST(ReadWarnings, NameANulThatStartsAPieceOfALine) {
+    FakeFiles files;
+    const std::string start = "-c \"A\"";
+    const std::string line = start + '\0' + std::string(LineReader::kPieceSize - start.size() - 1, 'x') + '\0';
+    const auto result = CheckBytes(line + "-q \"B\"\n", files);
+    EXPECT_EQ(Codes(*result), (std::vector<Seen>{{1, "nul-byte"}, {1, "nul-piece"}}));
+    EXPECT_EQ(result->warnings.kept().back().message.find("starts with a NUL"), std::string::npos);
+    EXPECT_EQ(result->facts.closeText.taken(), false);
+}
+
+// A line made for work that grows faster than the line: thousands of option names in longer
+// words behind a long word. The first is where the reader finds -c (without a value, so
+// nothing to say); each later one is a word the launcher ignores. The benchmark times it.
+TEST(ReadWarnings, EachOfThousandsOfRepeatedNamesOnALongLineIsAWord) {
+    constexpr std::size_t kWords = 10000;
+    std::string line(4 * kWords, 'a');
+    for (std::size_t n = 0; n < kWords; ++n) line += " -cx";
+    FakeFiles files;
+    const auto result = CheckBytes(line + "\n-q \"Quit\"\n", files);
+    EXPECT_EQ(result->warnings.kept().size() + result->warnings.dropped(), kWords - 1);
+    for (const Warning& w : result->warnings.kept()) {
+        EXPECT_EQ(Seen({w.line, w.code}), (Seen{1, "unknown-option"}));
+    }
+    EXPECT_EQ(result->facts.closeText.line, 2u);
 }
 
 TEST(ReadWarnings, NameTheValueInForceAfterALaterBlockFellOnTheLastEntry) {

@@ -47,13 +47,37 @@ TEST(Qlcheck, FileArgumentIsReadAsTheLaunchersQuotedF) {
     EXPECT_TRUE(Holds(unquoted.out, "Menu file \" menu.txt\"")) << unquoted.out;
 }
 
-TEST(Qlcheck, ArgumentsItCannotUseAreAUsageError) {
-    for (const auto& args : std::vector<std::vector<std::u16string>>{
-             {}, {u"--json"}, {u"a.txt", u"b.txt"}, {u"--colour", u"menu.txt"}, {u"-f"}}) {
-        const Outcome run = RunWith(args, "");
+// Each bad argument is named, with what is wrong with it, in front of the usage text.
+TEST(Qlcheck, ArgumentsItCannotUseAreAUsageErrorThatNamesThem) {
+    const struct {
+        std::vector<std::u16string> args;
+        const char* problem;
+    } cases[] = {
+        {{}, "qlcheck: no menu file named\n"},
+        {{u"--json"}, "qlcheck: no menu file named\n"},
+        {{u"a.txt", u"b.txt"}, "qlcheck: b.txt: one menu file at a time"},
+        {{u"a.txt", u"-f", u"b.txt"}, "qlcheck: -f b.txt: one menu file at a time"},
+        {{u"-f", u"a.txt", u"--command-tail", u"-f x"}, "qlcheck: --command-tail -f x: one menu file at a time"},
+        {{u"--colour", u"menu.txt"}, "qlcheck: --colour: no option of qlcheck\n"},
+        {{u"menu.txt", u"--bogus"}, "qlcheck: --bogus: no option of qlcheck\n"},
+        {{u"-f"}, "qlcheck: -f needs a file name\n"},
+        {{u"--command-tail"}, "qlcheck: --command-tail needs a text\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunWith(c.args, "");
         EXPECT_EQ(run.exitCode, kQlcheckUsage);
         EXPECT_TRUE(run.out.empty());
-        EXPECT_TRUE(Holds(run.error, "usage: qlcheck"));
+        EXPECT_EQ(run.error.rfind(c.problem, 0), 0u) << run.error;
+        EXPECT_TRUE(Holds(run.error, "\nusage: qlcheck")) << run.error;
+    }
+}
+
+TEST(Qlcheck, HelpPrintsTheUsageAndSucceeds) {
+    for (const auto& args : std::vector<std::vector<std::u16string>>{{u"--help"}, {u"menu.txt", u"--help"}}) {
+        const Outcome run = RunWith(args, "");
+        EXPECT_EQ(run.exitCode, kQlcheckClean);
+        EXPECT_EQ(run.out.rfind("usage: qlcheck", 0), 0u) << run.out;
+        EXPECT_TRUE(run.error.empty());
     }
 }
 
@@ -68,6 +92,9 @@ TEST(Qlcheck, MissingFileSaysWhyInTextAndJson) {
         {{std::u16string(126, u'p')}, "longer than 125 characters", "path-too-long"},
         {{u"say \"hi\".txt"}, "The path holds a double quote", "quote-in-path"},
         {{u"gone.txt"}, "The file does not exist.", "not-found"},
+        {{u""}, "The path is empty: it names no file.", "empty-path"},
+        {{u"-f", u""}, "The path is empty: it names no file.", "empty-path"},
+        {{u"--command-tail", u"-f \"  \""}, "The path is empty: it names no file.", "empty-path"},
     };
     for (const auto& c : cases) {
         const Outcome text = RunWith(c.args, "");

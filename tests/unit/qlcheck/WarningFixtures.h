@@ -67,6 +67,8 @@ inline const std::vector<WarningFixture>& WarningFixtures() {
         {"Utf16WithoutMark", "-\0c\0 \0\"\0A\0\"\0\r\0\n\0"s, 1, "utf16", "UTF-16"},
         {"Utf16BigEndian", "\0-\0c\0 \0\"\0A\0\"\0\r\0\n"s, 1, "utf16", "UTF-16"},
         {"EndOfFileByte", "-c \"A\"\n\x1A-q \"B\"\n", 1, "eof-byte", "0x1A"},
+        {"EndOfFileByteFirst", "\x1A-c \"A\"\n", 1, "eof-byte", "the file starts with a byte 0x1A"},
+        {"EmptyFile", "", 0, "empty-file", "the file is empty"},
         {"NulInLine", "-c \"A\"\0junk\n"s, 1, "nul-byte", "NUL"},
         {"NulStartsLine", "-c \"A\"\n\0-q \"B\"\n"s, 1, "nul-line", "nothing from there on is read"},
         {"UnknownCapital", "-c \"A\" -X \"x.bmp\"\n", 1, "unknown-option", "did you mean -x?"},
@@ -92,7 +94,6 @@ struct CleanFixture {
 
 inline const std::vector<CleanFixture>& CleanFixtures() {
     static const std::vector<CleanFixture> fixtures = {
-        {"Empty", ""},
         {"CommentsAndBlankLines", "! menu\n  \t! indented comment\n\n   \n"},
         {"WorkedExample", "-k \"0:64:128\"\r\n" + Block("-e \"K:\\Tools\\run.exe /fast\"\n-m \"D:\\Apps\"\n-t \"Tools\"\n"
                                                         "-r \"1280:1024\"\n") +

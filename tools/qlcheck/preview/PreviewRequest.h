@@ -36,13 +36,18 @@ std::optional<PixelSize> ParseScreenSize(std::u16string_view text);
 class PreviewArguments {
 public:
     enum class Taken { NotMine, Taken, Bad };
-    // Looks at args[i] (and its value, moving i past it).
+    // Looks at args[i] (and its value, moving i past it). Bad: problem() says why.
     Taken Take(const std::vector<std::u16string>& args, std::size_t& i);
     // The request once every argument is taken; none without --preview. False when --size
-    // or --all-available came without --preview.
-    bool Finish(std::optional<PreviewRequest>& request) const;
+    // or --all-available came without --preview; problem() says so.
+    bool Finish(std::optional<PreviewRequest>& request);
+    // What was wrong with the last bad argument, for a person.
+    const std::string& problem() const noexcept { return problem_; }
 
 private:
+    Taken Bad(std::string problem);
+
+    std::string problem_;
     std::optional<PreviewRequest> request_;
     PreviewRequest settings_;
     bool settingGiven_ = false;

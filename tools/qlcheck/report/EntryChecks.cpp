@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "tools/qlcheck/report/PathReasons.h"
 #include "tools/qlcheck/text/Wording.h"
 #include "ui/EntryAvailability.h"
 
@@ -27,11 +28,15 @@ void CheckImage(std::u16string_view path, std::uint32_t line, const std::string&
         return;
     }
     const PathKind kind = files.Kind(path);
+    const char* unread = kind == PathKind::File && !files.MayRead(path) ? kMayNotBeRead : WhyNotLookedAt(kind);
     if (kind == PathKind::Missing) {
         warnings.Add(line, "image-missing", [&] {
             return what + " " + Quote(path) + " does not exist (a relative path counts from the directory the "
                    "launcher is started in)";
         });
+    } else if (unread != nullptr) {
+        warnings.Add(line, "image-unreadable",
+                     [&] { return what + " " + Quote(path) + " cannot be read: " + unread + ", so nothing is shown"; });
     } else if (kind == PathKind::Special) {
         warnings.Add(line, "image-not-file", [&] {
             return what + " " + Quote(path) + " is no regular file (a FIFO, device or socket), so nothing is shown";
@@ -48,7 +53,11 @@ void CheckMapDirectory(const TakenValue& directory, CheckFileSystem& files, Warn
     if (!directory.taken()) return;
     const std::u16string_view path = directory.value;
     const PathKind kind = files.Kind(path);
-    if (kind == PathKind::Missing || kind == PathKind::File || kind == PathKind::Special) {
+    if (const char* why = WhyNotLookedAt(kind)) {
+        warnings.Add(directory.line, "k-directory-unreadable", [&] {
+            return "the K: directory " + Quote(path) + " cannot be looked at: " + why + ", so K: may not reach it";
+        });
+    } else if (kind == PathKind::Missing || kind == PathKind::File || kind == PathKind::Special) {
         warnings.Add(directory.line, "k-directory-missing", [&] {
             const char* what = kind == PathKind::File      ? " is a file"
                                : kind == PathKind::Special ? " is no directory"
@@ -86,7 +95,10 @@ void CheckSplit(const LaunchEntry& entry, const TakenValue& program, CheckFileSy
 PathAnswer Look(CheckFileSystem& files, std::u16string_view path) {
     switch (files.Kind(path)) {
         case PathKind::NotCheckable: return PathAnswer::Unknown;
-        case PathKind::Missing: return PathAnswer::Missing;
+        case PathKind::Missing:
+        case PathKind::NoAccess:
+        case PathKind::LinkLoop:
+        case PathKind::Unreachable: return PathAnswer::Missing;  // the launcher would not find it either
         default: return PathAnswer::Exists;
     }
 }

@@ -146,12 +146,14 @@ std::string NotOpenedText(NotOpened reason) {
             return "The path is longer than " + std::to_string(kMaxQuotedValueLength) + " characters, the most " +
                    option + " \"...\" takes; the launcher ignores it.";
         case NotOpened::QuoteInPath: return "The path holds a double quote, so no " + option + " \"...\" can name it.";
+        case NotOpened::EmptyPath: return "The path is empty: it names no file.";
         case NotOpened::NotFound: return "The file does not exist.";
         case NotOpened::NoPermission: return "The file may not be read: permission denied.";
         case NotOpened::Directory: return "This is a directory, not a file.";
         case NotOpened::NotRegularFile:
             return "This is no regular file (a FIFO, device or socket); it is not read, as that could wait forever.";
         case NotOpened::InUse: return "Another program holds the file open, and the launcher shares it with no one.";
+        case NotOpened::LinkLoop: return "Its symbolic links lead round in a circle, so it cannot be opened.";
         case NotOpened::None:
         case NotOpened::OtherError: break;
     }

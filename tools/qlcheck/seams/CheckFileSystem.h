@@ -13,6 +13,11 @@ enum class PathKind {
     Directory,
     Special,       // a FIFO, device or socket: never read, as reading one could wait forever
     NotCheckable,  // a Windows drive or network path, looked at outside Windows
+    // The system would not say what lies there, so neither does qlcheck (nor would the
+    // launcher, run by the same user, find anything):
+    NoAccess,     // a folder on the way may not be searched (permission denied)
+    LinkLoop,     // its symbolic links lead round in a circle
+    Unreachable,  // any other error but "not found"
 };
 
 class CheckFileSystem {
@@ -22,6 +27,9 @@ public:
     // Up to count bytes from the start of the file; fewer (or none) when it is shorter or
     // cannot be read, and none from anything but a regular file.
     virtual std::string ReadStart(std::u16string_view path, std::size_t count) = 0;
+    // False for an existing file that may not be read (permission denied), which ReadStart
+    // cannot tell from an empty one. A file system that cannot tell says true.
+    virtual bool MayRead(std::u16string_view /*path*/) { return true; }
 };
 
 }  // namespace ql

@@ -15,11 +15,13 @@ enum class NotOpened {
     PathTooLong,        // the unquoted path behind -f does not fit a text field
     QuotedPathTooLong,  // the path between the quotes of -f "..." is too long
     QuoteInPath,        // -f "..." cannot name a path that holds a double quote
+    EmptyPath,          // -f "" or -f with nothing behind it: the path names no file
     NotFound,
     NoPermission,
     Directory,
     NotRegularFile,     // a FIFO, device or socket: reading one could wait forever
     InUse,              // another program holds the file open
+    LinkLoop,           // its symbolic links lead round in a circle
     OtherError,
 };
 

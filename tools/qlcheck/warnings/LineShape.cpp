@@ -1,46 +1,67 @@
 #include "tools/qlcheck/warnings/LineShape.h"
 
-#include <algorithm>
-
 #include "config/WhiteSpace.h"
 
 namespace ql {
 
 namespace {
-constexpr char16_t kQuote = u'"';
-
-constexpr bool IsAsciiLetter(char16_t c) noexcept { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-constexpr bool EndsWord(char16_t c) noexcept { return IsWhiteSpace(c) || c == kQuote; }
+constexpr bool EndsWord(char16_t c) noexcept { return IsWhiteSpace(c) || c == u'"'; }
 }  // namespace
 
-void LineShape::Analyse(std::u16string_view line, std::size_t invisible) {
+void LineShape::Analyse(std::u16string_view line, std::size_t invisible) noexcept {
     line_ = line;
     invisible_ = invisible;
-    quotes_.clear();
-    optionLikeWords_.clear();
+    named_ = 0;
+    // The names seen since the last quote wait for it as their closing quote.
+    std::array<std::size_t, 26> waiting{};
+    std::size_t waitingCount = 0;
+    std::size_t lastQuote = kNone;
     bool inside = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char16_t c = line[i];
         if (c == kQuote) {
-            quotes_.push_back(i);
+            for (std::size_t w = 0; w < waitingCount; ++w) firstNames_[waiting[w]].quotes.close = i;
+            waitingCount = 0;
+            lastQuote = i;
             inside = !inside;
-        } else if (!inside && c == u'-' && i + 1 < line.size() && IsAsciiLetter(line[i + 1]) && AtWordStart(i)) {
-            optionLikeWords_.push_back(i);
+        } else if (c == kDash && i + 1 < line.size() && IsLowerLetter(line[i + 1])) {
+            const std::size_t letter = static_cast<std::size_t>(line[i + 1] - u'a');
+            if ((named_ & (1u << letter)) != 0) continue;
+            named_ |= 1u << letter;
+            firstNames_[letter] = FirstName{i, QuotesAround{lastQuote, kNone, inside}};
+            waiting[waitingCount++] = letter;
         }
     }
 }
 
-bool LineShape::InsideQuotes(std::size_t position) const noexcept {
-    const auto before = std::lower_bound(quotes_.begin(), quotes_.end(), position) - quotes_.begin();
-    return before % 2 == 1;
+const LineShape::QuotesAround* LineShape::Remembered(std::size_t position) const noexcept {
+    if (position + 1 >= line_.size() || line_[position] != kDash || !IsLowerLetter(line_[position + 1])) {
+        return nullptr;
+    }
+    const std::size_t letter = static_cast<std::size_t>(line_[position + 1] - u'a');
+    const FirstName& first = firstNames_[letter];
+    return (named_ & (1u << letter)) != 0 && first.position == position ? &first.quotes : nullptr;
 }
 
+LineShape::QuotesAround LineShape::QuotesAt(std::size_t position) const noexcept {
+    if (const QuotesAround* known = Remembered(position)) return *known;
+    QuotesAround around;
+    for (std::size_t i = 0; i < position && i < line_.size(); ++i) {
+        if (line_[i] != kQuote) continue;
+        around.open = i;
+        around.inside = !around.inside;
+    }
+    if (position < line_.size()) around.close = line_.find(kQuote, position);
+    return around;
+}
+
+bool LineShape::InsideQuotes(std::size_t position) const noexcept { return QuotesAt(position).inside; }
+
 std::u16string_view LineShape::QuotedValueAround(std::size_t position) const noexcept {
-    const auto after = std::lower_bound(quotes_.begin(), quotes_.end(), position);
-    if ((after - quotes_.begin()) % 2 == 0) return {};
-    const std::size_t open = *(after - 1);
-    const std::size_t close = after == quotes_.end() ? line_.size() - 1 : *after;
-    return line_.substr(open, close - open + 1);
+    const QuotesAround around = QuotesAt(position);
+    if (!around.inside) return {};
+    const std::size_t close = around.close == kNone ? line_.size() - 1 : around.close;
+    return line_.substr(around.open, close - around.open + 1);
 }
 
 bool LineShape::AtWordStart(std::size_t position) const noexcept {
@@ -53,6 +74,13 @@ std::u16string_view LineShape::WordAround(std::size_t position) const noexcept {
     std::size_t end = position;
     while (end < line_.size() && !EndsWord(line_[end])) ++end;
     return line_.substr(begin, end - begin);
+}
+
+bool LineShape::FirstOccurrence(std::size_t position) const noexcept {
+    if (position + 1 < line_.size() && line_[position] == kDash && IsLowerLetter(line_[position + 1])) {
+        return Remembered(position) != nullptr;
+    }
+    return line_.find(line_.substr(position, 2)) == position;
 }
 
 }  // namespace ql

@@ -1,6 +1,8 @@
 #include "tools/qlcheck/warnings/ReadChecker.h"
 
+#include <new>
 #include <string>
+#include <utility>
 
 #include "config/LineReader.h"
 #include "config/MenuOptions.h"
@@ -14,6 +16,7 @@ namespace ql {
 namespace {
 
 constexpr std::u16string_view kUtf8ByteOrderMark = u"\u00EF\u00BB\u00BF";
+constexpr const char* kEndOfFileByte = "a byte 0x1A (Ctrl+Z)";
 
 constexpr bool IsAsciiAlphanumeric(char16_t c) noexcept {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
@@ -70,21 +73,33 @@ bool StartsLikeAMarker(std::u16string_view shape) noexcept {
 
 void ReadChecker::OnConfigPath(ConfigPathRule rule, std::u16string_view) { facts_.pathRule = rule; }
 
-void ReadChecker::OnLine(const LineEvent& line) {
-    FinishExaminedLine();
-    if (line.raw.number == 1 && !line.raw.continuesPhysicalLine) CheckFileStart(line);
-    CheckLineEnds(line);
-    if (line.kind != LineKind::Examined) return;
+template <typename Check>
+void ReadChecker::Guarded(std::uint32_t line, Check&& check) {
+    try {
+        check();
+    } catch (const std::bad_alloc&) {
+        if (checksCutShort_++ == 0) uncheckedLine_ = line;
+        examinedLinePending_ = false;
+    }
+}
 
-    line_ = line.trimmed;
-    lineNumber_ = line.raw.number;
-    const bool startsWithMark =
-        line.raw.number == 1 && !line.raw.continuesPhysicalLine && StartsWithByteOrderMark(line_);
-    shape_.Analyse(line_, startsWithMark ? kUtf8ByteOrderMark.size() : 0);
-    examinedLinePending_ = true;
-    lineNoticed_ = false;
-    CheckMarkerLookalike();
-    CheckOptionLikeWords();
+void ReadChecker::OnLine(const LineEvent& line) {
+    Guarded(line.raw.number, [&] {
+        FinishExaminedLine();
+        if (line.raw.number == 1 && !line.raw.continuesPhysicalLine) CheckFileStart(line);
+        CheckLineEnds(line);
+        if (line.kind != LineKind::Examined) return;
+
+        line_ = line.trimmed;
+        lineNumber_ = line.raw.number;
+        const bool startsWithMark =
+            line.raw.number == 1 && !line.raw.continuesPhysicalLine && StartsWithByteOrderMark(line_);
+        shape_.Analyse(line_, startsWithMark ? kUtf8ByteOrderMark.size() : 0);
+        examinedLinePending_ = true;
+        lineNoticed_ = false;
+        CheckMarkerLookalike();
+        CheckOptionLikeWords();
+    });
 }
 
 void ReadChecker::CheckFileStart(const LineEvent& line) {
@@ -134,13 +149,13 @@ void ReadChecker::CheckMarkerLookalike() {
 }
 
 void ReadChecker::CheckOptionLikeWords() {
-    for (const std::size_t position : shape_.optionLikeWords()) {
+    shape_.ForEachOptionLikeWord([&](std::size_t position) {
         const char16_t letter = line_[position + 1];
         const bool known = IsOptionLetter(letter);
         const bool longer = StartsLongerWord(line_, position);
         // A known name is the reader's business where it first occurs; elsewhere a longer word
         // such as -color is only a word.
-        if (known && (!longer || line_.find(line_.substr(position, 2)) == position)) continue;
+        if (known && (!longer || shape_.FirstOccurrence(position))) return;
         lineNoticed_ = true;
         warnings_.Add(lineNumber_, "unknown-option", [&] {
             std::string message = Quote(shape_.WordAround(position)) +
@@ -152,7 +167,7 @@ void ReadChecker::CheckOptionLikeWords() {
             }
             return message;
         });
-    }
+    });
 }
 
 void ReadChecker::FinishExaminedLine() {
@@ -171,6 +186,10 @@ bool ReadChecker::Misplaced(std::size_t position) const noexcept {
 }
 
 void ReadChecker::OnOption(const OptionEvent& option) {
+    Guarded(option.lineNumber, [&] { CheckOption(option); });
+}
+
+void ReadChecker::CheckOption(const OptionEvent& option) {
     const bool used = option.outcome == OptionOutcome::Taken || option.outcome == OptionOutcome::EmptyValue ||
                       option.outcome == OptionOutcome::InvalidValue || option.outcome == OptionOutcome::TooLong;
     if (Misplaced(option.position)) {
@@ -320,6 +339,10 @@ void ReadChecker::RememberTaken(const OptionEvent& option) {
 }
 
 void ReadChecker::OnMarker(const MarkerEvent& marker) {
+    Guarded(marker.lineNumber, [&] { CheckMarker(marker); });
+}
+
+void ReadChecker::CheckMarker(const MarkerEvent& marker) {
     lineNoticed_ = true;
     const std::string entry = EntryName(marker.entryIndex);
     if (marker.kind == MarkerKind::BlockStart) {
@@ -357,24 +380,52 @@ void ReadChecker::OnMarker(const MarkerEvent& marker) {
 }
 
 void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
-    FinishExaminedLine();
+    Guarded(end.lastLineNumber, [&] { FinishExaminedLine(); });
+    Guarded(end.lastLineNumber, [&] { WarnOfReadEnd(end); });
+    if (checksCutShort_ != 0) {
+        // The first such line is named; the reading itself went on, so the records are whole.
+        std::string message = "qlcheck ran short of memory while checking ";
+        message += uncheckedLine_ == 0 ? "the file" : "this line";
+        if (checksCutShort_ > 1) message += " (and " + std::to_string(checksCutShort_ - 1) + " times later)";
+        message += ": what it would have said of it may be missing; the entries shown are read from the whole file";
+        warnings_.AddPastLimit(uncheckedLine_, "out-of-memory", std::move(message));
+    }
+}
+
+void ReadChecker::WarnOfReadEnd(const ReadEndEvent& end) {
+    const bool cutForMemory = end.reason == ReadEnd::OutOfMemory;
     if (end.insideBlock) {
         warnings_.Add(blockLine_, "block-open", [&] {
-            return "the block opened here is never closed with " + EndMarker() +
-                   ": its program text keeps its arguments, so the launcher looks for and starts the whole text as "
-                   "the program";
+            const std::string effect =
+                "its program text keeps its arguments, so the launcher looks for and starts the whole text as the "
+                "program";
+            if (cutForMemory) {
+                const std::string cut = LineName(end.cutLineNumber) + ", which did not fit in memory";
+                return "the block opened here is still open where the reading stopped, at " + cut +
+                       ": whether the file closes it was not read; a launcher that stops there as well leaves it "
+                       "open: " +
+                       effect;
+            }
+            return "the block opened here is never closed with " + EndMarker() + ": " + effect;
         });
     }
-    if (end.reason == ReadEnd::OutOfMemory) {
+    if (cutForMemory) {
         warnings_.AddPastLimit(end.cutLineNumber, "out-of-memory",
                                "this line does not fit in memory: the reading stopped here, and nothing from here on "
                                "was checked (a launcher short of memory stops here as well and shows only the lines "
                                "before it)");
     } else if (end.reason == ReadEnd::EndOfFileMarker) {
-        warnings_.Add(end.lastLineNumber, "eof-byte", [&] {
-            return LineName(end.lastLineNumber) +
-                   " is followed by a byte 0x1A (Ctrl+Z), which ends the file for the launcher: nothing behind it is read";
-        });
+        if (end.lastLineNumber == 0) {
+            warnings_.Add(1, "eof-byte", [&] {
+                return "the file starts with " + std::string(kEndOfFileByte) +
+                       ", which ends the file for the launcher: nothing of it is read";
+            });
+        } else {
+            warnings_.Add(end.lastLineNumber, "eof-byte", [&] {
+                return LineName(end.lastLineNumber) + " is followed by " + kEndOfFileByte +
+                       ", which ends the file for the launcher: nothing behind it is read";
+            });
+        }
     } else if (end.reason == ReadEnd::NulLine && !utf16_) {
         if (end.lastLineNumber == 0) {
             utf16_ = true;
@@ -382,12 +433,21 @@ void ReadChecker::OnReadEnd(const ReadEndEvent& end) {
                 return std::string("the file starts with a NUL byte, so the launcher reads nothing of it; "
                                    "is it saved as UTF-16 (Unicode)? save it as ANSI text");
             });
+        } else if (end.cutLineNumber == end.lastLineNumber) {
+            // The line goes on behind a piece a NUL cut short, and its next piece starts with a NUL.
+            warnings_.Add(end.cutLineNumber, "nul-piece", [&] {
+                return "a NUL byte at the start of a " + std::to_string(LineReader::kPieceSize) +
+                       "-character piece of this line ends the reading: nothing from there on is read";
+            });
         } else {
             warnings_.Add(end.lastLineNumber, "nul-line", [&] {
                 return "a line that starts with a NUL byte follows " + LineName(end.lastLineNumber) +
                        " and ends the reading: nothing from there on is read";
             });
         }
+    } else if (end.reason == ReadEnd::EndOfData && end.lastLineNumber == 0) {
+        warnings_.Add(0, "empty-file",
+                      [] { return std::string("the file is empty: the launcher shows its window without entries"); });
     }
 }
 

@@ -30,11 +30,18 @@ private:
     void CheckOptionLikeWords();
     void FinishExaminedLine();
 
+    void CheckOption(const OptionEvent& option);
+    void CheckMarker(const MarkerEvent& marker);
     bool Misplaced(std::size_t position) const noexcept;
     void WarnMisplaced(const OptionEvent& option);
     void WarnIgnoredValue(const OptionEvent& option);
     void WarnAlreadySet(const OptionEvent& option);
     void RememberTaken(const OptionEvent& option);
+    void WarnOfReadEnd(const ReadEndEvent& end);
+    // Runs one check of the given line; when memory runs short in it, that check is lost and
+    // the line is remembered for a warning (the reading goes on, so the records stay whole).
+    template <typename Check>
+    void Guarded(std::uint32_t line, Check&& check);
 
     WarningList& warnings_;
     ReadFacts& facts_;
@@ -49,6 +56,8 @@ private:
     bool blockOpen_ = false;
     std::uint32_t blockLine_ = 0;
     bool lastEntryClosed_ = false;
+    std::uint32_t uncheckedLine_ = 0;  // the first line whose check ran short of memory (0: the file)
+    std::size_t checksCutShort_ = 0;   // how many checks ran short of memory
 };
 
 }  // namespace ql

@@ -6,20 +6,43 @@
 
 namespace ql::win32 {
 
+namespace {
+
+// Shared with everyone: looking at a bitmap must not disturb a program that uses it.
+HANDLE OpenToRead(std::u16string_view path) {
+    return CreateFileW(WideCopy(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
 PathKind Win32CheckFileSystem::Kind(std::u16string_view path) {
     // The same attributes PathFileExistsW looks at; a NUL would shorten the name.
     if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return PathKind::Missing;
     const DWORD attributes = GetFileAttributesW(WideCopy(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        switch (GetLastError()) {
+            case ERROR_ACCESS_DENIED: return PathKind::NoAccess;
+            case ERROR_CANT_RESOLVE_FILENAME: return PathKind::LinkLoop;
+            default: return PathKind::Missing;
+        }
+    }
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Directory : PathKind::File;
+}
+
+bool Win32CheckFileSystem::MayRead(std::u16string_view path) {
+    if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return true;
+    const HANDLE file = OpenToRead(path);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return true;
+    }
+    return GetLastError() != ERROR_ACCESS_DENIED;
 }
 
 std::string Win32CheckFileSystem::ReadStart(std::u16string_view path, std::size_t count) {
     if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return {};
-    // Shared with everyone: looking at a bitmap must not disturb a program that uses it.
-    const HANDLE file = CreateFileW(WideCopy(path).c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = OpenToRead(path);
     if (file == INVALID_HANDLE_VALUE) return {};
     std::string bytes(count, '\0');
     DWORD got = 0;

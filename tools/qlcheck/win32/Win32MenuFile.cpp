@@ -24,6 +24,7 @@ NotOpened ReasonForError(DWORD error, std::u16string_view path) {
         }
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION: return NotOpened::InUse;
+        case ERROR_CANT_RESOLVE_FILENAME: return NotOpened::LinkLoop;
         default: return NotOpened::OtherError;
     }
 }
