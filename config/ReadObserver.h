@@ -31,7 +31,7 @@ enum class OptionOutcome {
 };
 
 struct OptionEvent {
-    std::uint32_t lineNumber;
+    std::uint64_t lineNumber;
     std::u16string_view option;  // such as u"-c"
     std::size_t position;        // of the option's name in the trimmed line
     OptionOutcome outcome;
@@ -43,22 +43,25 @@ struct OptionEvent {
 enum class MarkerKind { BlockStart, BlockEnd };
 
 struct MarkerEvent {
-    std::uint32_t lineNumber;
+    std::uint64_t lineNumber;
     MarkerKind kind;
     std::int32_t entryIndex;  // the entry the marker belongs to (before a BlockEnd raises it)
 };
 
 struct ReadEndEvent {
     ReadEnd reason;
-    std::uint32_t lastLineNumber;  // 0 when no line was read
+    std::uint64_t lastLineNumber;  // 0 when no line was read
     bool insideBlock;              // a block was still open
-    std::uint32_t cutLineNumber = 0;  // OutOfMemory: the line that did not fit; else 0
+    std::uint64_t cutLineNumber = 0;  // OutOfMemory, ReadError: the line cut short; else 0
+    ReadFailure failure = {};         // ReadError: why the read failed
 };
 
 class ReadObserver {
 public:
     virtual ~ReadObserver() = default;
     virtual void OnConfigPath(ConfigPathRule, std::u16string_view /*configPath*/) {}
+    // Once the file is open, before its first line.
+    virtual void OnEncoding(const EncodingDecision&) {}
     virtual void OnLine(const LineEvent&) {}
     virtual void OnOption(const OptionEvent&) {}
     virtual void OnMarker(const MarkerEvent&) {}

@@ -48,7 +48,8 @@ class QlcheckJson(unittest.TestCase):
                  "imagePath": "", "displayWidth": 1280, "displayHeight": 1024},
                 dict(RESET_ENTRY, programPath="C:\\Game\\game.exe"),
             ] + [RESET_ENTRY] * 6,
-            "view": [["SetCaptionText", ""], ["SetEntryTitle", 0, "Tools"]], "warnings": [],
+            "view": [["SetCaptionText", ""], ["SetEntryTitle", 0, "Tools"]],
+            "encoding": {"name": "ansi", "mark": False, "codePage": 1252}, "warnings": [],
         })
 
     def test_a_file_argument_reads_as_the_launchers_quoted_f(self):
