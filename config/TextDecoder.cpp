@@ -58,7 +58,10 @@ void TextDecoder::ReadMore(std::size_t size) {
     const std::size_t got = std::min(source_.Read(bytes_.data() + fill_, size), size);
     if (got == 0) {
         ended_ = true;
-        failed_ = source_.failure() != nullptr;
+        if (const ReadFailure* failure = source_.failure()) {
+            failed_ = true;
+            failure_ = *failure;
+        }
     }
     fill_ += got;
 }

@@ -31,7 +31,7 @@ public:
     // as U+FFFD, or in code-page text, bytes that form a UTF-8 character.
     const std::vector<std::size_t>& doubts() const noexcept { return doubts_; }
 
-    const ReadFailure* failure() const noexcept { return failed_ ? source_.failure() : nullptr; }
+    const ReadFailure* failure() const noexcept { return failed_ ? &failure_ : nullptr; }
 
 private:
     void ReadMore(std::size_t size);
@@ -52,6 +52,7 @@ private:
     std::size_t fill_ = 0;      // the end of the bytes read
     bool ended_ = false;
     bool failed_ = false;
+    ReadFailure failure_;  // kept: the source may be closed before the reading is reported
 
     std::vector<char16_t> units_;
     std::vector<std::size_t> doubts_;
