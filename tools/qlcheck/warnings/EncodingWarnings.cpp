@@ -33,7 +33,7 @@ void WarnDoubtfulLine(WarningList& warnings, const EncodingDecision& encoding, s
 
 void WarnUnmarkedUtf16(WarningList& warnings, bool firstLineCut) {
     warnings.Add(1, "utf16", [&] {
-        return std::string(firstLineCut ? "the file looks like UTF-16 (Unicode) without a byte-order mark, "
+        return std::string(firstLineCut ? "the file looks like UTF-16 (Unicode) without a byte-order mark: "
                                         : "the file starts with a NUL byte: is it UTF-16 (Unicode) without a "
                                           "byte-order mark? ") +
                "the launcher knows UTF-16 only by its mark and reads nothing of such a file; " + kSaveAsUtf8;
