@@ -13,7 +13,9 @@ constexpr char16_t kNul = 0x00;
 constexpr char16_t kEndOfFile = 0x1A;
 
 // The characters that need more than a copy all lie below 0x20.
-constexpr bool IsOrdinary(char16_t c) noexcept { return c >= 0x20 || (c != kLf && c != kCr && c != kNul && c != kEndOfFile); }
+constexpr bool IsOrdinary(char16_t c) noexcept {
+    return c >= 0x20 || (c != kLf && c != kCr && c != kNul && c != kEndOfFile);
+}
 
 // Four characters at a time, for speed on very large files: true when any of them is LF, CR,
 // NUL or U+001A. A character equal to c turns into a zero under XOR with c repeated, and a

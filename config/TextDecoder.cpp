@@ -96,7 +96,10 @@ std::size_t TextDecoder::DecodeCodePage() {
     std::size_t n = 0;
     while (p < fill_) {
         const std::uint8_t c = b[p];
-        if (!special_[c]) {
+        if (c < 0x80) {
+            out[n++] = c;
+            ++p;
+        } else if (!special_[c]) {
             out[n++] = single_[c];
             ++p;
         } else if (lead_[c]) {

@@ -1,7 +1,7 @@
 #include "tools/qlcheck/IconvCodePages.h"
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 #include <string>
 
 namespace ql {
@@ -49,8 +49,8 @@ private:
             return converted;
         }
         if (to - out == 2) {  // exactly one unit: no surrogate pair, nothing left over
-            converted.character = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
-                                                        static_cast<unsigned char>(out[1]) << 8);
+            converted.character =
+                static_cast<char16_t>(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8);
         }
         return converted;
     }

@@ -119,8 +119,7 @@ std::vector<std::u16string> Titles(const Loaded& loaded) {
 TEST(MenuEncodings, EveryFormOfTheSameMenuReadsAlike) {
     const std::u16string title = u"Caf\u00E9 \u2013 \u00DCbung";
     const std::u16string program = u"C:\\\u00DCbung\\run.exe";
-    const std::u16string menu =
-        u"[Default]\r\n-t \"" + title + u"\"\r\n-e \"" + program + u" /x\"\r\n[DefaultEnd]\r\n";
+    const std::u16string menu = u"[Default]\r\n-t \"" + title + u"\"\r\n-e \"" + program + u" /x\"\r\n[DefaultEnd]\r\n";
     struct Case {
         const char* name;
         std::string bytes;
@@ -131,7 +130,9 @@ TEST(MenuEncodings, EveryFormOfTheSameMenuReadsAlike) {
         {"UTF-16 LE", Utf16(menu, false)},
         {"UTF-16 BE", Utf16(menu, true)},
         {"ANSI (Windows-1252)",
-         "[Default]\r\n-t \"Caf\xE9 \x96 \xDC" "bung\"\r\n-e \"C:\\\xDC" "bung\\run.exe /x\"\r\n[DefaultEnd]\r\n"},
+         "[Default]\r\n-t \"Caf\xE9 \x96 \xDC"
+         "bung\"\r\n-e \"C:\\\xDC"
+         "bung\\run.exe /x\"\r\n[DefaultEnd]\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +180,8 @@ TEST(MenuEncodings, TheReadersOtherRulesHoldForTheDecodedText) {
         for (int i = 0; i < 63; ++i) s += "\xF0\x9F\x98\x80";  // two code units each: 126
         return s;
     }();
-    EXPECT_EQ(Titles(*Load("[Default]\n-t \"" + e125 + "\"\n")), std::vector<std::u16string>{std::u16string(125, u'\u00E9')});
+    EXPECT_EQ(Titles(*Load("[Default]\n-t \"" + e125 + "\"\n")),
+              std::vector<std::u16string>{std::u16string(125, u'\u00E9')});
     EXPECT_TRUE(Titles(*Load("[Default]\n-t \"" + astral63 + "\"\n")).empty());
 }
 
@@ -187,12 +189,16 @@ TEST(MenuEncodings, BytesThatContradictTheDecisionReadAsReplacementCharacters) {
     // Past the part the decision looks at, UTF-8 text holds a byte that is not UTF-8.
     const std::string padding = "! " + std::string(kEncodingSampleSize, 'p') + "\n";
     const auto utf8 = Load("[Default]\n-t \"\xC3\xA9\"\n[DefaultEnd]\n" + padding +
-                           "[Default]\n-t \"a\xFF" "b\xE2\x82\"\n-e \"C:\\x.exe\"\n[DefaultEnd]\n");
+                           "[Default]\n-t \"a\xFF"
+                           "b\xE2\x82\"\n-e \"C:\\x.exe\"\n[DefaultEnd]\n");
     EXPECT_EQ(Titles(*utf8), (std::vector<std::u16string>{u"\u00E9", u"a\uFFFDb\uFFFD"}));
     EXPECT_EQ(utf8->entries[1].programPath, u"C:\\x.exe") << "the lines after it are read";
 
     // UTF-16 with a surrogate that has no partner, and an odd last byte.
-    const auto utf16 = Load(Utf16(u"[Default]\n-t \"a\xD800" u"b\xDC00\"\n-e \"C:\\x.exe\"\n-c \"c\"", false) + "\x41");
+    const auto utf16 = Load(Utf16(u"[Default]\n-t \"a\xD800"
+                                  u"b\xDC00\"\n-e \"C:\\x.exe\"\n-c \"c\"",
+                                  false) +
+                            "\x41");
     EXPECT_EQ(Titles(*utf16), std::vector<std::u16string>{u"a\uFFFDb\uFFFD"});
     EXPECT_EQ(utf16->entries[0].programPath, u"C:\\x.exe");
 }

@@ -17,20 +17,26 @@ struct Outcome {
 
 // Runs qlcheck on menu.txt, read through source (a fresh one per open).
 template <typename MakeSource>
-Outcome QlcheckWith(const std::vector<std::u16string>& args, MakeSource makeSource, CodePageFinder codePages = nullptr) {
+Outcome QlcheckWith(const std::vector<std::u16string>& args, MakeSource makeSource,
+                    CodePageFinder codePages = nullptr) {
     FakeFiles files;
     QlcheckSystem system{[&](std::u16string_view path) -> OpenedFile {
                              if (path != u"menu.txt") return NotOpened::NotFound;
                              return OpenedFile{makeSource()};
                          },
-                         files, nullptr, false, nullptr, std::move(codePages)};
+                         files,
+                         nullptr,
+                         false,
+                         nullptr,
+                         std::move(codePages)};
     Outcome run;
     run.exitCode = RunQlcheck(args, system, run.out, run.error);
     return run;
 }
 
 Outcome Qlcheck(const std::vector<std::u16string>& args, const std::string& menu, CodePageFinder codePages = nullptr) {
-    return QlcheckWith(args, [&] { return std::make_unique<MemorySource>(menu); }, std::move(codePages));
+    return QlcheckWith(
+        args, [&] { return std::make_unique<MemorySource>(menu); }, std::move(codePages));
 }
 
 bool Holds(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
@@ -42,7 +48,8 @@ TEST(EncodingReport, TheReportsNameTheEncodingAndHowItWasDecided) {
         const char* json;
     };
     const Case cases[] = {
-        {"-c \"A\"\n", "Encoding ANSI code page 1252 (no mark, and its first 64 KB hold no UTF-8 character beyond ASCII)\n",
+        {"-c \"A\"\n",
+         "Encoding ANSI code page 1252 (no mark, and its first 64 KB hold no UTF-8 character beyond ASCII)\n",
          "\"encoding\":{\"name\":\"ansi\",\"mark\":false,\"codePage\":1252}"},
         {"-c \"Caf\xE9\"\n", "Encoding ANSI code page 1252 (no mark, and line 1 is not UTF-8)\n",
          "\"encoding\":{\"name\":\"ansi\",\"mark\":false,\"codePage\":1252}"},
@@ -83,7 +90,8 @@ TEST(EncodingReport, CodePageNamesTheCodePageOfTheWorkstation) {
 
 TEST(ReadError, AFailedReadIsAWarningWithTheSystemsReasonAndTheLine) {
     // Two warnings in the first 100 bytes; the read fails in line 4, and the rest is not read.
-    const std::string menu = "-k \"300:0:0\"\n-z \"x\"\n! " + std::string(70, 'c') + "\n-c \"cut short\"\n-c \"late\"\n";
+    const std::string menu =
+        "-k \"300:0:0\"\n-z \"x\"\n! " + std::string(70, 'c') + "\n-c \"cut short\"\n-c \"late\"\n";
     const auto failing = [&] { return std::make_unique<MemorySource>(menu, SIZE_MAX, 100); };
     const Outcome text = QlcheckWith({u"menu.txt"}, failing);
     EXPECT_EQ(text.exitCode, kQlcheckWarnings);

@@ -41,8 +41,8 @@ void WarnUnmarkedUtf16(WarningList& warnings, bool firstLineCut) {
 }
 
 void WarnReadError(WarningList& warnings, const ReadEndEvent& end) {
-    std::string message = "the file could not be read on from this line (" + ToUtf8(end.failure.reason) +
-                          ", error " + std::to_string(end.failure.code) + "): the reading stopped here";
+    std::string message = "the file could not be read on from this line (" + ToUtf8(end.failure.reason) + ", error " +
+                          std::to_string(end.failure.code) + "): the reading stopped here";
     message += end.lastLineNumber == 0 ? ", so nothing of the file was read"
                                        : ", and nothing from here on was checked (the launcher stops here as well "
                                          "and shows only the lines before it)";
