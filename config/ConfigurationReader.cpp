@@ -110,7 +110,8 @@ ReadEndEvent ConfigurationLoad::Finish(const LineReader& reader, std::uint64_t l
     if (!backgroundMade_) MakeBackground(kDefaultBackground);
     const bool cut = reader.end() == ReadEnd::OutOfMemory || reader.end() == ReadEnd::ReadError;
     ReadEndEvent end{reader.end(), lastLineNumber, insideBlock_, cut ? reader.lineNumber() : 0};
-    if (const ReadFailure* failure = reader.failure()) end.failure = *failure;
+    // A failed read counts only where the reading got to it (not behind an end marker).
+    if (reader.end() == ReadEnd::ReadError) end.failure = *reader.failure();
     if (observer_) observer_->OnReadEnd(end);
     return end;
 }

@@ -51,7 +51,7 @@ public:
     ReadEnd end() const noexcept { return end_; }
     // The physical line being read; after an OutOfMemory or ReadError end, the line cut short.
     std::uint64_t lineNumber() const noexcept { return physicalLine_; }
-    // After a ReadError end: why the read failed.
+    // After a ReadError end: why the read failed (never null then).
     const ReadFailure* failure() const noexcept { return decoder_.failure(); }
 
 private:

@@ -46,7 +46,7 @@ public:
 
     void OnReadEnd(const ql::ReadEndEvent& end) override {
         Require((end.reason == ql::ReadEnd::ReadError) == (end.failure.code != 0));
-        Require(end.cutLineNumber == 0 || end.cutLineNumber > end.lastLineNumber);
+        Require(end.cutLineNumber == 0 || end.cutLineNumber >= end.lastLineNumber);  // a NUL-cut line goes on
     }
 
 private:

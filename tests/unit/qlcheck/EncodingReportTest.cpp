@@ -104,6 +104,13 @@ TEST(ReadError, AFailedReadIsAWarningWithTheSystemsReasonAndTheLine) {
     EXPECT_EQ(json.exitCode, kQlcheckWarnings);
     EXPECT_TRUE(Holds(json.out, "{\"line\":4,\"code\":\"read-error\",\"message\":\"the file could not be read"));
 
+    // A read that fails behind the end of the file (a byte 0x1A) is no error of the reading.
+    const std::string ended = "-c \"A\"\n\x1A" + std::string(200, 'x');
+    const Outcome behindTheEnd =
+        QlcheckWith({u"menu.txt"}, [&] { return std::make_unique<MemorySource>(ended, SIZE_MAX, 100); });
+    EXPECT_TRUE(Holds(behindTheEnd.out, "[eof-byte]")) << behindTheEnd.out;
+    EXPECT_FALSE(Holds(behindTheEnd.out, "[read-error]"));
+
     // Nothing could be read at all: status 2, in both reports.
     const auto failingAtOnce = [&] { return std::make_unique<MemorySource>(menu, SIZE_MAX, 0); };
     for (const auto& args : std::vector<std::vector<std::u16string>>{{u"menu.txt"}, {u"--json", u"menu.txt"}}) {
