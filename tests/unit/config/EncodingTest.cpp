@@ -203,20 +203,34 @@ TEST(MenuEncodings, BytesThatContradictTheDecisionReadAsReplacementCharacters) {
     EXPECT_EQ(utf16->entries[0].programPath, u"C:\\x.exe");
 }
 
-// Every read cuts the file somewhere: the text must not depend on where.
+// Every read cuts the file somewhere, the first at the end of the part the decision looks at:
+// the text must not depend on where.
 TEST(MenuEncodings, CharactersCutByTheEndOfAReadDecodeWhole) {
-    const std::u16string text = u"a\u00E9\u20AC\U0001F600\r\nb\r\n";
-    for (const std::string& bytes : {ToUtf8(text), Utf16(text, false), Utf16(text, true)}) {
-        for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}}) {
-            testing::MemorySource source(bytes, chunk);
-            LineReader reader(source, chunk);
-            std::vector<std::u16string> lines;
-            RawLine line;
-            while (reader.Next(line)) {
-                lines.emplace_back(line.text);
-                EXPECT_FALSE(line.doubtfulBytes);
+    const std::u16string text = u"a\u00E9\u20AC\U0001F600\r\nb\u00FC\r\n";
+    const auto save = [](std::u16string_view content, int form) {
+        return form == 0 ? "\xEF\xBB\xBF" + ToUtf8(content) : Utf16(content, form == 2);
+    };
+    for (int form = 0; form < 3; ++form) {
+        const std::size_t unitBytes = form == 0 ? 1 : 2;
+        for (std::size_t padding = kEncodingSampleSize / unitBytes - 12; padding <= kEncodingSampleSize / unitBytes;
+             ++padding) {
+            const std::u16string pad(padding, u'p');
+            const std::string bytes = save(pad + u"\n" + text + text, form);
+            for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{5}, LineReader::kChunkSize}) {
+                testing::MemorySource source(bytes, chunk);
+                LineReader reader(source, chunk);
+                std::vector<std::u16string> lines;
+                RawLine line;
+                bool doubtful = false;
+                while (reader.Next(line)) {
+                    lines.emplace_back(line.text);
+                    doubtful = doubtful || line.doubtfulBytes;
+                }
+                const std::u16string a = u"a\u00E9\u20AC\U0001F600";
+                ASSERT_EQ(lines, (std::vector<std::u16string>{pad, a, u"b\u00FC", a, u"b\u00FC"}))
+                    << "form " << form << " padding " << padding << " chunk " << chunk;
+                EXPECT_FALSE(doubtful);
             }
-            EXPECT_EQ(lines, (std::vector<std::u16string>{u"a\u00E9\u20AC\U0001F600", u"b"})) << "chunk " << chunk;
         }
     }
 }
