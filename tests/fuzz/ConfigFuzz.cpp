@@ -14,6 +14,7 @@
 #include "config/OptionIndex.h"
 #include "config/ProgramArgs.h"
 #include "config/QuotedOption.h"
+#include "config/TextEncoding.h"
 
 namespace {
 
@@ -92,7 +93,15 @@ void CheckLoad(const LoadResult& result) {
 void FuzzReader(const std::uint8_t* data, std::size_t size) {
     // The first byte chooses how the file arrives: whole, or in small reads.
     const std::size_t maxRead = data[0] < 128 ? SIZE_MAX : 1 + data[0] % 16;
-    const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+    // And for one input in four, behind a comment that fills the part of the file the encoding
+    // is decided on, so that the input's characters are cut by the ends of later reads.
+    std::string padded;
+    if ((data[0] & 0x60) == 0x60) {
+        padded = "!" + std::string(ql::kEncodingSampleSize - 16 + data[0] % 16, 'p') + "\n";
+        padded.append(file);
+        file = padded;
+    }
 
     CheckingObserver observer;
     LoadResult watched;
@@ -114,7 +123,8 @@ void FuzzReader(const std::uint8_t* data, std::size_t size) {
     // A read that fails somewhere in the file ends the reading safely.
     CheckingObserver failingObserver;
     LoadResult failing;
-    Load(file, maxRead, &failingObserver, failing, file.empty() ? 0 : data[0] * 257u % file.size());
+    const std::size_t failAfter = file.empty() ? 0 : (data[0] * std::size_t{2654435761u} + size) % file.size();
+    Load(file, maxRead, &failingObserver, failing, failAfter);
     CheckLoad(failing);
 }
 
