@@ -3,8 +3,7 @@
 // the one --code-page names when the system has it.
 
 #include <cstdint>
-#include <map>
-#include <memory>
+#include <optional>
 
 #include "win32/platform/Win32CodePage.h"
 
@@ -12,18 +11,18 @@ namespace ql::win32 {
 
 class Win32CodePages {
 public:
-    // The code page of that number (0: the system's ANSI code page); null when the system has none.
+    // The code page of that number (0: the system's ANSI code page); null when the system has
+    // none. One run asks for one code page, so one is kept.
     const CodePage* Find(std::uint32_t number) {
         if (number == 0) return &system_;
         if (!IsValidCodePage(number)) return nullptr;
-        auto& known = opened_[number];
-        if (!known) known = std::make_unique<Win32CodePage>(number);
-        return known.get();
+        named_.emplace(number);
+        return &*named_;
     }
 
 private:
     Win32CodePage system_;
-    std::map<std::uint32_t, std::unique_ptr<Win32CodePage>> opened_;
+    std::optional<Win32CodePage> named_;
 };
 
 }  // namespace ql::win32
