@@ -3,6 +3,7 @@
 its mark. The launcher shows what the operator wrote on the entries' labels, keeps the first
 entry behind a mark, and starts a program whose path holds a letter beyond ASCII."""
 
+import json
 import os
 import time
 
@@ -46,6 +47,20 @@ class MenuEncodings(LauncherTestCase):
                 self.assertEqual([TITLE, "Zweite"], self.labels(window, 2))
                 self.session.key("Escape")
                 self.session.wait_launcher_exit()
+
+
+    def test_an_ansi_save_reads_in_the_systems_code_page(self):
+        """Notepad's "ANSI" is the system's code page; the launcher and qlcheck.exe agree on it."""
+        s = self.session
+        data = menu_bytes(entry_block(NOTEPAD, TITLE), "cp1252")
+        with open(os.path.join(s.work, "menu.txt"), "wb") as f:
+            f.write(data)
+        done = s.prefix.run(os.environ["QL_E2E_QLCHECK"], "--json", s.windows_path("menu.txt"), cwd=s.work)
+        encoding = json.loads(done.stdout.decode("utf-8"))["encoding"]
+        if encoding.get("codePage") != 1252:
+            self.skipTest(f"this Wine's ANSI code page is not 1252: {encoding}")
+        window = self.start_with_bytes(data)
+        self.assertEqual([TITLE], self.labels(window, 1))
 
 
 class PreviewOfEachEncoding(LauncherTestCase):
