@@ -26,7 +26,7 @@ public:
         : view_(view), api_(api), entries_(entries), config_(config), observer_(observer) {}
 
     void ReadLine(const RawLine& raw);
-    ReadEndEvent Finish(const LineReader& reader, std::uint32_t lastLineNumber);
+    ReadEndEvent Finish(const LineReader& reader, std::uint64_t lastLineNumber);
 
 private:
     using TextCall = void (LauncherView::*)(std::u16string_view);
@@ -59,7 +59,7 @@ private:
 
     std::u16string_view line_;  // the trimmed line being examined
     OptionIndex options_;       // where the options occur on it
-    std::uint32_t lineNumber_ = 0;
+    std::uint64_t lineNumber_ = 0;
     TextField value_;           // the value of the option being read, without its quotes
     bool insideBlock_ = false;
     TextField blockTitle_;
@@ -106,10 +106,14 @@ void ConfigurationLoad::ReadOption(const MenuOption& option) {
     }
 }
 
-ReadEndEvent ConfigurationLoad::Finish(const LineReader& reader, std::uint32_t lastLineNumber) {
+ReadEndEvent ConfigurationLoad::Finish(const LineReader& reader, std::uint64_t lastLineNumber) {
     if (!backgroundMade_) MakeBackground(kDefaultBackground);
-    const bool endsOnALine = reader.end() == ReadEnd::OutOfMemory || reader.end() == ReadEnd::NulLine;
-    const ReadEndEvent end{reader.end(), lastLineNumber, insideBlock_, endsOnALine ? reader.lineNumber() : 0};
+    const ReadEnd reason = reader.end();
+    const bool endsOnALine =
+        reason == ReadEnd::OutOfMemory || reason == ReadEnd::ReadError || reason == ReadEnd::NulLine;
+    ReadEndEvent end{reason, lastLineNumber, insideBlock_, endsOnALine ? reader.lineNumber() : 0};
+    // A failed read counts only where the reading got to it (not behind an end marker).
+    if (reason == ReadEnd::ReadError) end.failure = *reader.failure();
     if (observer_) observer_->OnReadEnd(end);
     return end;
 }
@@ -255,9 +259,11 @@ std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, Laun
     view.SetCaptionText(u"");
 
     ConfigurationLoad load(view, api, entries, config, observer);
-    LineReader reader(*file);
+    LineReader reader(*file, LineReader::kChunkSize, api.AnsiCodePage());
+    const EncodingDecision& encoding = reader.encoding();
+    if (observer) observer->OnEncoding(encoding);
     RawLine raw;
-    std::uint32_t lastLineNumber = 0;
+    std::uint64_t lastLineNumber = 0;
     while (reader.Next(raw)) {
         load.ReadLine(raw);
         lastLineNumber = raw.number;

@@ -1,53 +1,50 @@
 #include "config/LineReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <new>
 
 namespace ql {
 
 namespace {
-constexpr std::uint8_t kLf = 0x0A;
-constexpr std::uint8_t kCr = 0x0D;
-constexpr std::uint8_t kNul = 0x00;
-constexpr std::uint8_t kEndOfFile = 0x1A;
+constexpr char16_t kLf = 0x0A;
+constexpr char16_t kCr = 0x0D;
+constexpr char16_t kNul = 0x00;
+constexpr char16_t kEndOfFile = 0x1A;
 
-// The bytes that need more than a copy: a table look-up per byte keeps the common case fast.
-struct OrdinaryBytes {
-    std::array<bool, 256> ordinary{};
-    constexpr OrdinaryBytes() {
-        for (std::size_t b = 0; b < ordinary.size(); ++b) ordinary[b] = true;
-        ordinary[kLf] = ordinary[kCr] = ordinary[kNul] = ordinary[kEndOfFile] = false;
-    }
-};
-constexpr OrdinaryBytes kOrdinaryBytes;
+// The characters that need more than a copy all lie below 0x20.
+constexpr bool IsOrdinary(char16_t c) noexcept {
+    return c >= 0x20 || (c != kLf && c != kCr && c != kNul && c != kEndOfFile);
+}
 
-constexpr bool IsOrdinary(std::uint8_t b) noexcept { return kOrdinaryBytes.ordinary[b]; }
-
-// Eight bytes at a time, for speed on very large files: true when any of them is LF, CR, NUL or 0x1A. A byte equal to b
-// turns into a zero byte under XOR with b repeated, and a zero byte is found with the
-// classic borrow trick.
-constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
-constexpr bool HasZeroByte(std::uint64_t v) noexcept { return ((v - kEachByte) & ~v & (kEachByte << 7)) != 0; }
-constexpr bool HasSpecialByte(std::uint64_t v) noexcept {
-    return HasZeroByte(v) || HasZeroByte(v ^ (kEachByte * kLf)) || HasZeroByte(v ^ (kEachByte * kCr)) ||
-           HasZeroByte(v ^ (kEachByte * kEndOfFile));
+// Four characters at a time, for speed on very large files: true when any of them is LF, CR,
+// NUL or U+001A. A character equal to c turns into a zero under XOR with c repeated, and a
+// zero is found with the classic borrow trick.
+constexpr std::uint64_t kEachUnit = 0x0001000100010001ULL;
+constexpr bool HasZeroUnit(std::uint64_t v) noexcept { return ((v - kEachUnit) & ~v & (kEachUnit << 15)) != 0; }
+constexpr bool HasSpecialUnit(std::uint64_t v) noexcept {
+    return HasZeroUnit(v) || HasZeroUnit(v ^ (kEachUnit * kLf)) || HasZeroUnit(v ^ (kEachUnit * kCr)) ||
+           HasZeroUnit(v ^ (kEachUnit * kEndOfFile));
 }
 }  // namespace
 
-LineReader::LineReader(ByteSource& source, std::size_t chunkSize)
-    : source_(source), chunk_(std::max<std::size_t>(chunkSize, 1)) {}
+LineReader::LineReader(ByteSource& source, std::size_t chunkSize, const CodePage& ansi)
+    : decoder_(source, ansi, chunkSize) {}
 
-int LineReader::PeekByte() {
+int LineReader::PeekUnit() {
     if (ended_) return -1;
     if (chunkPos_ == chunkFill_) {
         chunkPos_ = 0;
-        chunkFill_ = source_.Read(chunk_.data(), chunk_.size());
+        nextDoubt_ = 0;
+        chunkFill_ = decoder_.Decode();
+        chunk_ = decoder_.text();
         if (chunkFill_ == 0) {
-            // A read error mid-file ends the file like its real end does.
-            ended_ = true;
-            end_ = ReadEnd::EndOfData;
+            if (decoder_.failure()) {
+                EndCuttingTheLine(ReadEnd::ReadError);
+            } else {
+                ended_ = true;
+                end_ = ReadEnd::EndOfData;
+            }
             return -1;
         }
     }
@@ -59,30 +56,40 @@ int LineReader::PeekByte() {
     return chunk_[chunkPos_];
 }
 
+// Marks the line when characters the decoder doubts lie in [begin, end) of the chunk; doubts
+// before begin were in characters dropped after a NUL.
+void LineReader::NoteDoubts(std::size_t begin, std::size_t end) {
+    const std::vector<std::size_t>& doubts = decoder_.doubts();
+    for (; nextDoubt_ < doubts.size() && doubts[nextDoubt_] < end; ++nextDoubt_) {
+        if (doubts[nextDoubt_] >= begin) lineDoubtful_ = true;
+    }
+}
+
 void LineReader::AppendRun() {
-    // Ordinary bytes need none of the checks of Consume, as long as no NUL is being dropped.
-    const std::uint8_t* const begin = chunk_.data() + chunkPos_;
-    const std::uint8_t* const limit = chunk_.data() + chunkFill_;
-    const std::uint8_t* end = begin;
-    for (std::uint64_t eight; limit - end >= 8; end += 8) {
-        std::memcpy(&eight, end, sizeof eight);
-        if (HasSpecialByte(eight)) break;
+    // Ordinary characters need none of the checks of Consume, as long as no NUL is being dropped.
+    const char16_t* const begin = chunk_ + chunkPos_;
+    const char16_t* const limit = chunk_ + chunkFill_;
+    const char16_t* end = begin;
+    for (std::uint64_t four; limit - end >= 4; end += 4) {
+        std::memcpy(&four, end, sizeof four);
+        if (HasSpecialUnit(four)) break;
     }
     while (end != limit && IsOrdinary(*end)) ++end;
     const std::size_t count = static_cast<std::size_t>(end - begin);
     const std::size_t old = text_.size();
     // Checked before growing: past max_size() the string would throw length_error, not bad_alloc.
     if (count > text_.max_size() - old) {
-        EndForLackOfMemory();
+        EndCuttingTheLine(ReadEnd::OutOfMemory);
         return;
     }
     try {
         text_.resize(old + count);
     } catch (const std::bad_alloc&) {
-        EndForLackOfMemory();
+        EndCuttingTheLine(ReadEnd::OutOfMemory);
         return;
     }
     std::copy(begin, end, text_.begin() + static_cast<std::ptrdiff_t>(old));
+    NoteDoubts(chunkPos_, chunkPos_ + count);
     consumed_ += count;
     chunkPos_ += count;
 }
@@ -101,23 +108,23 @@ LineReader::Step LineReader::Consume(char16_t c) {
         return consumed_ == dropEnd_ ? Step::LineDone : Step::Continue;
     }
     if (text_.size() == text_.max_size()) {
-        EndForLackOfMemory();
+        EndCuttingTheLine(ReadEnd::OutOfMemory);
         return Step::Continue;
     }
     try {
         text_.push_back(c);
     } catch (const std::bad_alloc&) {
-        EndForLackOfMemory();
+        EndCuttingTheLine(ReadEnd::OutOfMemory);
     }
     return Step::Continue;
 }
 
-void LineReader::EndForLackOfMemory() {
-    // A line too long for memory ends the reading there: the lines before it are what was
-    // read, and what fitted of it is dropped (a cut value would read as another one). Its
-    // room goes back, so that what follows the reading has memory to work with.
+void LineReader::EndCuttingTheLine(ReadEnd why) {
+    // A line too long for memory, or one whose read failed, ends the reading there: the lines
+    // before it are what was read, and what came of it is dropped (a cut value would read as
+    // another one). Its room goes back, so that what follows the reading has memory to work with.
     ended_ = true;
-    end_ = ReadEnd::OutOfMemory;
+    end_ = why;
     std::u16string().swap(text_);
 }
 
@@ -125,6 +132,7 @@ void LineReader::StartLine(RawLine& line) {
     text_.clear();
     consumed_ = 0;
     dropEnd_ = 0;
+    lineDoubtful_ = false;
     line = RawLine{};
     line.number = physicalLine_;
     line.continuesPhysicalLine = continuesPhysicalLine_;
@@ -135,12 +143,13 @@ bool LineReader::Next(RawLine& line) {
     const auto finish = [&](Step step) {
         line.text = text_;
         line.nulCut = dropEnd_ != 0;
+        line.doubtfulBytes = lineDoubtful_;
         continuesPhysicalLine_ = step == Step::LineDone;
         if (step == Step::PhysicalLineDone) ++physicalLine_;
     };
 
     for (;;) {
-        const int b = PeekByte();
+        const int b = PeekUnit();
         if (pendingCr_) {
             pendingCr_ = false;
             if (b == kLf) {
@@ -157,11 +166,11 @@ bool LineReader::Next(RawLine& line) {
             }
         }
         if (b < 0) {
-            if (consumed_ == 0 || end_ == ReadEnd::OutOfMemory) return false;
+            if (consumed_ == 0 || end_ == ReadEnd::OutOfMemory || end_ == ReadEnd::ReadError) return false;
             finish(Step::PhysicalLineDone);
             return true;
         }
-        if (dropEnd_ == 0 && IsOrdinary(static_cast<std::uint8_t>(b))) {
+        if (dropEnd_ == 0 && IsOrdinary(static_cast<char16_t>(b))) {
             AppendRun();
             continue;
         }

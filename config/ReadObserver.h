@@ -31,7 +31,7 @@ enum class OptionOutcome {
 };
 
 struct OptionEvent {
-    std::uint32_t lineNumber;
+    std::uint64_t lineNumber;
     std::u16string_view option;  // such as u"-c"
     std::size_t position;        // of the option's name in the trimmed line
     OptionOutcome outcome;
@@ -43,24 +43,27 @@ struct OptionEvent {
 enum class MarkerKind { BlockStart, BlockEnd };
 
 struct MarkerEvent {
-    std::uint32_t lineNumber;
+    std::uint64_t lineNumber;
     MarkerKind kind;
     std::int32_t entryIndex;  // the entry the marker belongs to (before a BlockEnd raises it)
 };
 
 struct ReadEndEvent {
     ReadEnd reason;
-    std::uint32_t lastLineNumber;  // 0 when no line was read
+    std::uint64_t lastLineNumber;  // 0 when no line was read
     bool insideBlock;              // a block was still open
-    // OutOfMemory: the line that did not fit; NulLine: the line whose piece starts with the
+    // OutOfMemory, ReadError: the line cut short; NulLine: the line whose piece starts with the
     // NUL (lastLineNumber itself when that piece continues it); else 0.
-    std::uint32_t cutLineNumber = 0;
+    std::uint64_t cutLineNumber = 0;
+    ReadFailure failure = {};  // ReadError: why the read failed
 };
 
 class ReadObserver {
 public:
     virtual ~ReadObserver() = default;
     virtual void OnConfigPath(ConfigPathRule, std::u16string_view /*configPath*/) {}
+    // Once the file is open, before its first line.
+    virtual void OnEncoding(const EncodingDecision&) {}
     virtual void OnLine(const LineEvent&) {}
     virtual void OnOption(const OptionEvent&) {}
     virtual void OnMarker(const MarkerEvent&) {}

@@ -100,6 +100,51 @@ void LoadConfigurationThroughput(benchmark::State& state) {
     state.counters["reader_peak_heap_bytes"] = static_cast<double>(peak);
 }
 
+// The same menu (64 MB of text) in each encoding the reader decides on: its first line holds
+// a letter beyond ASCII, so the decision has something to go by.
+enum class Saved { Ansi, Utf8, Utf8Mark, Utf16Le, Utf16Be };
+
+std::string SavedAs(Saved form) {
+    const std::string& ascii = ConfigurationOfSize(64);
+    const std::string first = form == Saved::Ansi ? "-c \"Caf\xE9\"\r\n" : "-c \"Caf\xC3\xA9\"\r\n";
+    if (form == Saved::Ansi || form == Saved::Utf8) return first + ascii;
+    if (form == Saved::Utf8Mark) return "\xEF\xBB\xBF" + first + ascii;
+    const bool bigEndian = form == Saved::Utf16Be;
+    std::string file = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    file.reserve(2 * ascii.size() + 32);
+    const auto add = [&](char16_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        file += bigEndian ? high : low;
+        file += bigEndian ? low : high;
+    };
+    for (const char16_t unit : std::u16string(u"-c \"Caf\u00E9\"\r\n")) add(unit);
+    for (const char c : ascii) add(static_cast<unsigned char>(c));
+    return file;
+}
+
+void LoadEachEncoding(benchmark::State& state) {
+    const auto form = static_cast<Saved>(state.range(0));
+    ql::testing::MemoryReaderApi api;
+    api.AddFile(u"menu.txt", SavedAs(form));  // one copy, made before any peak is measured
+    const std::size_t size = ConfigurationOfSize(64).size();
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        CountingView view;
+        ql::LaunchEntries entries;
+        ql::LauncherConfig config;
+        ResetHeapPeak();
+        const std::size_t before = g_heapInUse;
+        ql::LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config);
+        peak = std::max(peak, g_heapPeak - before);
+        benchmark::DoNotOptimize(view.calls);
+    }
+    static const char* const kNames[] = {"ANSI 1252", "UTF-8", "UTF-8 with mark", "UTF-16 LE", "UTF-16 BE"};
+    state.SetLabel(kNames[state.range(0)]);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));  // characters of text
+    state.counters["reader_peak_heap_bytes"] = static_cast<double>(peak);
+}
+
 // qlcheck's whole check of the same file: the reader with the warning hooks, then the entry
 // and file checks (against a file system where nothing exists). Its warnings are capped, so
 // its peak heap must not grow with the file either.
@@ -175,6 +220,7 @@ void LineReaderOnly(benchmark::State& state) {
 
 BENCHMARK(LineReaderOnly)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadConfigurationThroughput)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadEachEncoding)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CheckedLoadThroughput)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SplitLinesBaseline)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 

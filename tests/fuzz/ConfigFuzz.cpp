@@ -14,6 +14,7 @@
 #include "config/OptionIndex.h"
 #include "config/ProgramArgs.h"
 #include "config/QuotedOption.h"
+#include "config/TextEncoding.h"
 
 namespace {
 
@@ -26,7 +27,15 @@ bool Holds(const ql::TextField& field) { return field.length() <= ql::TextField:
 // Counts what it hears, and checks that what it hears is consistent.
 class CheckingObserver : public ql::ReadObserver {
 public:
+    void OnEncoding(const ql::EncodingDecision& encoding) override {
+        // Decided once, before the first line, and a code page only for text without a mark.
+        Require(!decided_ && lastLine_ == 0);
+        Require(encoding.mark ? encoding.form != ql::TextForm::CodePage : encoding.form != ql::TextForm::Utf16Le &&
+                                                                               encoding.form != ql::TextForm::Utf16Be);
+        decided_ = true;
+    }
     void OnLine(const ql::LineEvent& line) override {
+        Require(decided_);
         Require(line.raw.number >= lastLine_);
         lastLine_ = line.raw.number;
         Require(line.trimmed.size() <= line.raw.text.size());
@@ -36,8 +45,14 @@ public:
         Require(option.lineNumber == lastLine_);
     }
 
+    void OnReadEnd(const ql::ReadEndEvent& end) override {
+        Require((end.reason == ql::ReadEnd::ReadError) == (end.failure.code != 0));
+        Require(end.cutLineNumber == 0 || end.cutLineNumber >= end.lastLineNumber);  // a NUL-cut line goes on
+    }
+
 private:
-    std::uint32_t lastLine_ = 0;
+    bool decided_ = false;
+    std::uint64_t lastLine_ = 0;
 };
 
 struct LoadResult {
@@ -46,19 +61,22 @@ struct LoadResult {
     ql::LauncherConfig config;
 };
 
-void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer, LoadResult& result) {
-    // The file comes in reads of at most maxRead bytes.
+void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer, LoadResult& result,
+          std::size_t failAfter = SIZE_MAX) {
+    // The file comes in reads of at most maxRead bytes, and its read after failAfter bytes fails.
     class ChunkedFile : public ql::testing::MemoryReaderApi {
     public:
-        ChunkedFile(std::string_view file, std::size_t maxRead) : file_(file), maxRead_(maxRead) {}
+        ChunkedFile(std::string_view file, std::size_t maxRead, std::size_t failAfter)
+            : file_(file), maxRead_(maxRead), failAfter_(failAfter) {}
         std::unique_ptr<ql::ByteSource> OpenForReading(std::u16string_view) override {
-            return std::make_unique<ql::testing::MemorySource>(file_, maxRead_);
+            return std::make_unique<ql::testing::MemorySource>(file_, maxRead_, failAfter_);
         }
 
     private:
         std::string_view file_;
         std::size_t maxRead_;
-    } api(file, maxRead);
+        std::size_t failAfter_;
+    } api(file, maxRead, failAfter);
     ql::LoadConfiguration(u"-f \"menu.txt\"", result.view, api, result.entries, result.config, observer);
 }
 
@@ -75,7 +93,15 @@ void CheckLoad(const LoadResult& result) {
 void FuzzReader(const std::uint8_t* data, std::size_t size) {
     // The first byte chooses how the file arrives: whole, or in small reads.
     const std::size_t maxRead = data[0] < 128 ? SIZE_MAX : 1 + data[0] % 16;
-    const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+    // And for one input in four, behind a comment that fills the part of the file the encoding
+    // is decided on, so that the input's characters are cut by the ends of later reads.
+    std::string padded;
+    if ((data[0] & 0x60) == 0x60) {
+        padded = "!" + std::string(ql::kEncodingSampleSize - 16 + data[0] % 16, 'p') + "\n";
+        padded.append(file);
+        file = padded;
+    }
 
     CheckingObserver observer;
     LoadResult watched;
@@ -93,6 +119,13 @@ void FuzzReader(const std::uint8_t* data, std::size_t size) {
         Require(plain.entries[i].programArgs == watched.entries[i].programArgs);
         Require(plain.entries[i].displayWidth == watched.entries[i].displayWidth);
     }
+
+    // A read that fails somewhere in the file ends the reading safely.
+    CheckingObserver failingObserver;
+    LoadResult failing;
+    const std::size_t failAfter = file.empty() ? 0 : (data[0] * std::size_t{2654435761u} + size) % file.size();
+    Load(file, maxRead, &failingObserver, failing, failAfter);
+    CheckLoad(failing);
 }
 
 void FuzzScanning(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,7 @@
 #pragma once
-// The reader's API inside qlcheck: files through the given opener, and no window, so
-// the background brush is only noted (the reader keeps its colour in LauncherConfig).
+// The reader's API inside qlcheck: files through the given opener, in the given code page,
+// and no window, so the background brush is only noted (the reader keeps its colour in
+// LauncherConfig).
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,7 @@ using FileOpener = std::function<OpenedFile(std::u16string_view path)>;
 
 class CheckReaderApi : public ReaderApi {
 public:
-    explicit CheckReaderApi(FileOpener open) : open_(std::move(open)) {}
+    CheckReaderApi(FileOpener open, const CodePage& ansi) : open_(std::move(open)), ansi_(ansi) {}
 
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override {
         OpenedFile opened = open_(path);
@@ -27,6 +28,7 @@ public:
         return std::move(opened.file);
     }
     void MakeBackgroundBrush(Rgb) override {}
+    const CodePage& AnsiCodePage() override { return ansi_; }
 
     bool opened() const noexcept { return opened_; }
     // Why the file did not open; None once it has.
@@ -34,6 +36,7 @@ public:
 
 private:
     FileOpener open_;
+    const CodePage& ansi_;
     bool opened_ = false;
     NotOpened notOpened_ = NotOpened::NotFound;
 };

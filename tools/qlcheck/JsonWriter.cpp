@@ -73,6 +73,12 @@ JsonWriter& JsonWriter::Number(std::int64_t value) {
     return *this;
 }
 
+JsonWriter& JsonWriter::UnsignedNumber(std::uint64_t value) {
+    BeforeValue();
+    out_ += std::to_string(value);
+    return *this;
+}
+
 JsonWriter& JsonWriter::Bool(bool value) {
     BeforeValue();
     out_ += value ? "true" : "false";

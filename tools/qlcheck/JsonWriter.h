@@ -19,6 +19,7 @@ public:
     JsonWriter& String(std::u16string_view text);
     JsonWriter& AsciiString(std::string_view text);
     JsonWriter& Number(std::int64_t value);
+    JsonWriter& UnsignedNumber(std::uint64_t value);  // such as a line number
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
 

@@ -1,6 +1,7 @@
 #include "tools/qlcheck/PosixConfigFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -23,12 +24,16 @@ public:
         for (;;) {
             const ssize_t got = ::read(fd_, buffer, size);
             if (got >= 0) return static_cast<std::size_t>(got);
-            if (errno != EINTR) return 0;  // a read error ends the file
+            if (errno == EINTR) continue;
+            failure_ = ReadFailure{static_cast<std::uint32_t>(errno), FromUtf8(std::strerror(errno))};
+            return 0;
         }
     }
+    const ReadFailure* failure() const noexcept override { return failure_.code != 0 ? &failure_ : nullptr; }
 
 private:
     int fd_;
+    ReadFailure failure_;
 };
 
 NotOpened ReasonForError(int error) {

@@ -10,6 +10,7 @@
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
+#include "tools/qlcheck/text/EncodingName.h"
 #include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
@@ -19,14 +20,16 @@ namespace ql {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qlcheck [--json] [PREVIEW] FILE\n"
-    "       qlcheck [--json] [PREVIEW] -f FILE\n"
-    "       qlcheck [--json] [PREVIEW] --command-tail TEXT\n"
+    "usage: qlcheck [--json] [--code-page N] [PREVIEW] FILE\n"
+    "       qlcheck [--json] [--code-page N] [PREVIEW] -f FILE\n"
+    "       qlcheck [--json] [--code-page N] [PREVIEW] --command-tail TEXT\n"
     "PREVIEW: --preview OUT.png|OUT.bmp [--size WxH] [--all-available]\n"
     "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
     "TEXT as the launcher's whole command tail. Prints the window settings, the eight entries\n"
     "with their availability, and a warning for everything the launcher would ignore or read\n"
     "in an unexpected way. --json prints one JSON object instead.\n"
+    "--code-page N reads a file that has no byte-order mark and is not UTF-8 as the launcher\n"
+    "does on a system whose ANSI code page is N (default: this system's; 1252 outside Windows).\n"
     "--preview also draws the launcher's screen for the menu into OUT (PNG or 24-bit BMP),\n"
     "with the QLauncher.exe beside qlcheck.exe, without showing or starting anything: a\n"
     "screen of --size (default 1024x768, the mode the launcher sets), entries available as\n"
@@ -44,6 +47,7 @@ constexpr const char* kPreviewNeedsWindows =
 constexpr std::u16string_view kHelpOption = u"--help";
 constexpr std::u16string_view kJsonOption = u"--json";
 constexpr std::u16string_view kCommandTailOption = u"--command-tail";
+constexpr std::u16string_view kCodePageOption = u"--code-page";
 
 struct Options {
     bool help = false;    // --help: the usage text alone
@@ -52,7 +56,18 @@ struct Options {
     std::optional<std::u16string> file;         // FILE or -f FILE
     std::optional<std::u16string> commandTail;  // --command-tail TEXT
     std::optional<PreviewRequest> preview;      // --preview OUT [--size WxH] [--all-available]
+    std::uint32_t codePage = 0;                 // --code-page N; 0: the system's
 };
+
+// A code page's number: 1 to 65535 in decimal digits; 0 for anything else.
+std::uint32_t ParseCodePage(std::u16string_view text) {
+    std::uint32_t number = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9' || number > 6553) return 0;
+        number = number * 10 + static_cast<std::uint32_t>(c - u'0');
+    }
+    return number <= 65535 ? number : 0;
+}
 
 // The arguments, or the first problem with them.
 Options ParseArguments(const std::vector<std::u16string>& args) {
@@ -78,6 +93,11 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
         }
         if (arg == kJsonOption) {
             options.json = true;
+        } else if (arg == kCodePageOption) {
+            if (!hasNext) return bad(ToUtf8(arg) + " needs a code page's number");
+            if (options.codePage != 0) return bad(ToUtf8(arg) + ": one code page at a time, and it is already named");
+            options.codePage = ParseCodePage(args[++i]);
+            if (options.codePage == 0) return bad(ToUtf8(arg) + " " + ToUtf8(args[i]) + ": no code page's number (1 to 65535)");
         } else if (arg == kCommandTailOption || arg == kFileOption) {
             const bool file = arg == kFileOption;
             if (!hasNext) return bad(ToUtf8(arg) + (file ? " needs a file name" : " needs a text"));
@@ -114,9 +134,16 @@ std::string WriteJson(const CheckResult& result, const RecordingView& view) {
     JsonWriter json;
     json.BeginObject();
     WriteLoadReport(json, NotOpenedCode(result.notOpened), result.config, result.entries, view);
+    if (result.opened) {
+        const EncodingDecision& encoding = result.facts.encoding;
+        json.Key("encoding").BeginObject().Key("name").AsciiString(EncodingCode(encoding));
+        json.Key("mark").Bool(encoding.mark);
+        if (encoding.form == TextForm::CodePage) json.Key("codePage").Number(std::int64_t{encoding.codePage});
+        json.EndObject();
+    }
     json.Key("warnings").BeginArray();
-    const auto warning = [&](std::uint32_t line, const char* code, const std::string& message) {
-        json.BeginObject().Key("line").Number(line).Key("code").AsciiString(code);
+    const auto warning = [&](std::uint64_t line, const char* code, const std::string& message) {
+        json.BeginObject().Key("line").UnsignedNumber(line).Key("code").AsciiString(code);
         json.Key("message").String(FromUtf8(message)).EndObject();
     };
     for (const Warning& w : result.warnings.kept()) warning(w.line, w.code, w.message);
@@ -128,15 +155,21 @@ std::string WriteJson(const CheckResult& result, const RecordingView& view) {
     return json.text() + "\n";
 }
 
+const CodePage* FindCodePage(QlcheckSystem& system, std::uint32_t number) {
+    if (system.codePages) return system.codePages(number);
+    return number == 0 || number == Windows1252().Number() ? &Windows1252() : nullptr;
+}
+
 int ExitCode(const CheckResult& result) {
     if (!result.opened) return kQlcheckNotOpened;
+    if (result.facts.nothingRead) return kQlcheckNotRead;
     return result.warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
 }
 
 // Reads with the warnings hooks, then looks at the entries and the files they name.
 void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckReaderApi&)>& load,
-           QlcheckSystem& system) {
-    CheckReaderApi api(system.open);
+           QlcheckSystem& system, const CodePage& ansi) {
+    CheckReaderApi api(system.open, ansi);
     ReadChecker checker(result.warnings, result.facts);
     load(checker, api);
     result.opened = api.opened();
@@ -160,16 +193,18 @@ void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckRead
 
 }  // namespace
 
-std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view) {
+std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view,
+                                       const CodePage& ansi) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
     Check(*result, [&](ReadChecker& checker, CheckReaderApi& api) {
         LoadConfiguration(result->commandTail, view, api, result->entries, result->config, &checker);
-    }, system);
+    }, system, ansi);
     return result;
 }
 
-std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view) {
+std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view,
+                                           const CodePage& ansi) {
     auto result = std::make_unique<CheckResult>();
     // The report names the command tail that makes the launcher read this file.
     result->commandTail = std::u16string(kFileOption) + u" \"" + std::u16string(file) + u"\"";
@@ -184,7 +219,7 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
         TextField path;
         checker.OnConfigPath(QuotedConfigPath(file, path), path.view());
         LoadConfigurationFile(path.view(), view, api, result->entries, result->config, &checker);
-    }, system);
+    }, system, ansi);
     // The path between the quotes has a limit of its own.
     if (result->notOpened == NotOpened::PathTooLong) result->notOpened = NotOpened::QuotedPathTooLong;
     return result;
@@ -203,6 +238,11 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         return kQlcheckUsage;
     }
     const Options* const options = &parsed;
+    const CodePage* ansi = FindCodePage(system, options->codePage);
+    if (ansi == nullptr) {
+        error = "qlcheck: this system knows no code page " + std::to_string(options->codePage) + "\n";
+        return kQlcheckUsage;
+    }
     LauncherView* window = nullptr;  // the preview's launcher window, filled by the same reading
     if (options->preview) {
         if (system.preview == nullptr) {
@@ -213,8 +253,8 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         if (window == nullptr) return kQlcheckNoPicture;
     }
     const auto read = [&](LauncherView& view) {
-        return options->file ? CheckMenuFile(*options->file, system, view)
-                             : CheckMenu(*options->commandTail, system, view);
+        return options->file ? CheckMenuFile(*options->file, system, view, *ansi)
+                             : CheckMenu(*options->commandTail, system, view, *ansi);
     };
     const auto check = [&](LauncherView& reportView) {
         if (window == nullptr) return read(reportView);

@@ -1,10 +1,13 @@
 #pragma once
 // The qlcheck command, apart from the process around it: arguments in, text out.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/CodePage.h"
 #include "config/LauncherView.h"
 #include "tools/qlcheck/seams/CheckFileSystem.h"
 #include "tools/qlcheck/CheckReaderApi.h"
@@ -18,10 +21,15 @@ enum QlcheckExit {
     kQlcheckClean = 0,      // the file was read and nothing needs a look
     kQlcheckWarnings = 1,   // the file was read, with warnings
     kQlcheckNotOpened = 2,  // the configuration file could not be opened
+    kQlcheckNotRead = 2,    // it opened, but a read failed before its first line was whole
     kQlcheckUsage = 2,      // the arguments were not understood: nothing was checked either
     kQlcheckNotWritten = 2, // the report could not be written whole
     kQlcheckNoPicture = 2,  // --preview: the picture could not be drawn or written
 };
+
+// A code page by its number, 0 for the system's ANSI code page; null when the system has none
+// of that number.
+using CodePageFinder = std::function<const CodePage*(std::uint32_t number)>;
 
 // What qlcheck reaches outside itself.
 struct QlcheckSystem {
@@ -30,14 +38,18 @@ struct QlcheckSystem {
     SystemProbe* probe = nullptr; // display and drive questions; none outside Windows
     bool colour = false;          // the report goes to a terminal that shows ANSI colours
     MenuPreview* preview = nullptr; // draws the launcher's screen; none outside Windows
+    CodePageFinder codePages = nullptr;  // for --code-page; without one, only Windows-1252
 };
 
 // Reads the menu file named in the command tail as the launcher does, with the warnings
 // hooks and the given view, then looks at the entries and the files they name.
-std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view);
+// ansi: the code page of a file without a mark that is not UTF-8.
+std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view,
+                                       const CodePage& ansi = Windows1252());
 
 // The same for the file the launcher reads with -f "file".
-std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view);
+std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view,
+                                           const CodePage& ansi = Windows1252());
 
 // args without the program's name, such as {u"menu.txt"} or {u"--json", u"--command-tail",
 // u"-f \"menu.txt\""}. Writes the report to out, or the usage text to error; returns a

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tools/qlcheck/IconvCodePages.h"
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 #include "tools/qlcheck/PosixConfigFile.h"
 #include "tools/qlcheck/Qlcheck.h"
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     std::vector<std::u16string> args;
     for (int i = 1; i < argc; ++i) args.push_back(ql::FromFileName(argv[i]));
     ql::PosixCheckFileSystem files;
-    ql::QlcheckSystem system{ql::OpenPosixConfigFile, files, nullptr, ::isatty(STDOUT_FILENO) == 1};
+    ql::IconvCodePages codePages;
+    ql::QlcheckSystem system{ql::OpenPosixConfigFile, files, nullptr, ::isatty(STDOUT_FILENO) == 1, nullptr,
+                             [&](std::uint32_t number) { return codePages.Find(number); }};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

@@ -11,6 +11,7 @@
 #include "tools/qlcheck/ConsoleSession.h"
 #include "tools/qlcheck/Qlcheck.h"
 #include "tools/qlcheck/win32/Win32CheckFileSystem.h"
+#include "tools/qlcheck/win32/Win32CodePages.h"
 #include "tools/qlcheck/win32/Win32Console.h"
 #include "tools/qlcheck/win32/Win32MenuFile.h"
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
@@ -40,7 +41,9 @@ int wmain(int argc, wchar_t** argv) {
     ql::win32::Win32CheckFileSystem files;
     ql::win32::Win32SystemProbe probe;
     ql::win32::Win32MenuPreview preview;
-    ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour(), &preview};
+    ql::win32::Win32CodePages codePages;
+    ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour(), &preview,
+                             [&](std::uint32_t number) { return codePages.Find(number); }};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

@@ -11,6 +11,15 @@ namespace ql::win32 {
 
 namespace {
 
+// The system's words for an error, without the line end FormatMessage puts behind them.
+std::u16string SystemMessage(DWORD error) {
+    wchar_t text[256];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                  sizeof text / sizeof text[0], nullptr);
+    while (length != 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r' || text[length - 1] == L' ')) --length;
+    return std::u16string(AsUtf16(std::wstring_view(text, length)));
+}
+
 class Win32ConfigFile : public ByteSource {
 public:
     explicit Win32ConfigFile(HANDLE file) : file_(file) {}
@@ -22,13 +31,16 @@ public:
         const DWORD wanted = size > std::numeric_limits<DWORD>::max() ? std::numeric_limits<DWORD>::max()
                                                                       : static_cast<DWORD>(size);
         DWORD got = 0;
-        // A failed read ends the file, as its real end does.
-        if (!ReadFile(file_, buffer, wanted, &got, nullptr)) return 0;
-        return got;
+        if (ReadFile(file_, buffer, wanted, &got, nullptr)) return got;
+        const DWORD error = GetLastError();
+        failure_ = ReadFailure{error, SystemMessage(error)};
+        return 0;
     }
+    const ReadFailure* failure() const noexcept override { return failure_.code != 0 ? &failure_ : nullptr; }
 
 private:
     HANDLE file_;
+    ReadFailure failure_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "launch/LaunchTrace.h"
 #include "win32/framework/Brush.h"
 #include "win32/framework/Dialog.h"
+#include "win32/platform/Win32CodePage.h"
 #include "win32/platform/Win32CurrentDirectory.h"
 #include "win32/platform/Win32Display.h"
 #include "win32/platform/Win32FileSystem.h"
@@ -30,6 +31,7 @@ public:
     // ReaderApi: the configuration file, and the background brush, kept here for the run.
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override;
     void MakeBackgroundBrush(Rgb colour) override;
+    const CodePage& AnsiCodePage() override { return ansiCodePage_; }
     // The brush made for the background; null while none is made.
     HBRUSH BackgroundBrush() const { return backgroundBrush_.GetSafeHandle(); }
 
@@ -59,6 +61,7 @@ private:
     Win32DebugOutput debugOutput_;
     Win32TickClock clock_;
     CBrush backgroundBrush_;
+    Win32CodePage ansiCodePage_;
 };
 
 }  // namespace ql::win32

@@ -276,9 +276,9 @@ TEST_F(ReaderTest, CrOnlyLineEndsMakeOneLine) {
     EXPECT_EQ(config.currentEntry, 0);
 }
 
-TEST_F(ReaderTest, AByteOrderMarkSpoilsTheFirstMarker) {
+TEST_F(ReaderTest, AByteOrderMarkIsNoCharacterOfTheFirstLine) {
     LoadBytes("\xEF\xBB\xBF[Default]\n-e \"C:\\a.exe\"\n[DefaultEnd]\n[Default]\n-e \"C:\\b.exe\"\n");
-    EXPECT_EQ(entries[0].programPath, u"");
+    EXPECT_EQ(entries[0].programPath, u"C:\\a.exe");
     EXPECT_EQ(entries[1].programPath, u"C:\\b.exe");
 }
 

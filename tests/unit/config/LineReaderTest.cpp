@@ -53,7 +53,6 @@ TEST(LineReader, EndsLinesAtLfAndCrLfAndKeepsOtherCr) {
         {"\n\n", {u"", u""}},
         {"a\r", {u"a\r"}},
         {"\x41\xE9\xFF", {u"A\u00E9\u00FF"}},  // one byte, one character
-        {"\xEF\xBB\xBF[Default]", {u"\u00EF\u00BB\u00BF[Default]"}},
     };
     for (const Case& c : cases) {
         // Chunks of one byte put every CR and its LF into different reads.
@@ -131,12 +130,28 @@ TEST(LineReader, LinesHaveNoLengthLimit) {
     EXPECT_EQ(result.lines[1], u"short");
 }
 
-TEST(LineReader, AReadErrorEndsTheFileWhereItHappens) {
+TEST(LineReader, AReadErrorEndsTheReadingAndDropsTheLineItCut) {
     const std::string bytes = "a\nbc\nd\n";
-    MemorySource failing(bytes, SIZE_MAX, 3);  // fails after "a\nb", then would go on
-    const ReadResult result = ReadAll(failing);
-    EXPECT_EQ(result.lines, (Lines{u"a", u"b"}));
-    EXPECT_EQ(result.end, ReadEnd::EndOfData);
+    for (std::size_t chunk : {std::size_t{1}, LineReader::kChunkSize}) {
+        MemorySource failing(bytes, SIZE_MAX, 3);  // fails after "a\nb", then would go on
+        LineReader reader(failing, chunk);
+        RawLine line;
+        ASSERT_TRUE(reader.Next(line));
+        EXPECT_EQ(line.text, u"a");
+        EXPECT_FALSE(reader.Next(line)) << "\"b\" may be the start of another value: not delivered";
+        EXPECT_EQ(reader.end(), ReadEnd::ReadError);
+        EXPECT_EQ(reader.lineNumber(), 2u);
+        ASSERT_NE(reader.failure(), nullptr);
+        EXPECT_EQ(reader.failure()->code, MemorySource::kFailureCode);
+        EXPECT_EQ(reader.failure()->reason, u"Input/output error");
+    }
+    // A failure before the first byte: nothing is read, and line 1 is named.
+    MemorySource failingAtOnce(bytes, SIZE_MAX, 0);
+    LineReader reader(failingAtOnce);
+    RawLine line;
+    EXPECT_FALSE(reader.Next(line));
+    EXPECT_EQ(reader.end(), ReadEnd::ReadError);
+    EXPECT_EQ(reader.lineNumber(), 1u);
 }
 
 }  // namespace

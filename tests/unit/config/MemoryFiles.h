@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@
 namespace ql::testing {
 
 // Gives the bytes in reads of at most maxRead bytes; after failAfter bytes it fails (returns
-// 0) once, as a read error mid-file would, and would then go on.
+// 0 and tells why) once, as a read error mid-file would, and would then go on.
 class MemorySource : public ByteSource {
 public:
     explicit MemorySource(std::string_view bytes, std::size_t maxRead = SIZE_MAX,
@@ -23,8 +24,10 @@ public:
         : bytes_(bytes), maxRead_(maxRead), failAfter_(failAfter) {}
 
     std::size_t Read(std::uint8_t* buffer, std::size_t size) override {
+        failure_.reset();
         if (position_ == failAfter_ && !failed_) {
             failed_ = true;
+            failure_ = ReadFailure{kFailureCode, u"Input/output error"};
             return 0;
         }
         std::size_t n = std::min({size, maxRead_, bytes_.size() - position_});
@@ -33,8 +36,12 @@ public:
         position_ += n;
         return n;
     }
+    const ReadFailure* failure() const noexcept override { return failure_ ? &*failure_ : nullptr; }
+
+    static constexpr std::uint32_t kFailureCode = 5;
 
 private:
+    std::optional<ReadFailure> failure_;
     std::string_view bytes_;
     std::size_t maxRead_;
     std::size_t failAfter_;
@@ -53,8 +60,10 @@ public:
         return std::make_unique<MemorySource>(file->second);
     }
     void MakeBackgroundBrush(Rgb colour) override { brushes.push_back(colour); }
+    const CodePage& AnsiCodePage() override { return codePage ? *codePage : Windows1252(); }
 
     std::vector<std::u16string> openedPaths;
+    const CodePage* codePage = nullptr;  // the system's ANSI code page; none: Windows-1252
     std::vector<Rgb> brushes;
 
 private:

@@ -7,7 +7,7 @@ namespace ql::testing {
 namespace {
 
 struct Seen {
-    std::uint32_t line;
+    std::uint64_t line;
     std::string code;
     friend bool operator==(const Seen& a, const Seen& b) { return a.line == b.line && a.code == b.code; }
     friend std::ostream& operator<<(std::ostream& out, const Seen& s) { return out << s.line << ":" << s.code; }

@@ -128,7 +128,7 @@ TEST(Qlcheck, JsonListsTheFirstWindowCallsAndCountsTheRest) {
     const Outcome run = RunWith({u"--json", u"menu.txt"}, menu);
     EXPECT_EQ(run.exitCode, kQlcheckClean);
     // The opening SetCaptionText(""), then the first 999 captions are listed.
-    EXPECT_TRUE(Holds(run.out, "[\"SetCaptionText\",\"x\"]],\"moreViewCalls\":11,\"warnings\":[]}")) << run.out;
+    EXPECT_TRUE(Holds(run.out, "[\"SetCaptionText\",\"x\"]],\"moreViewCalls\":11,\"encoding\":")) << run.out;
     EXPECT_FALSE(Holds(RunWith({u"--json", u"menu.txt"}, "-c \"x\"\n").out, "moreViewCalls"));
 }
 
@@ -156,13 +156,13 @@ TEST(TextReport, DefaultBackgroundAndNoWarnings) {
 }
 
 TEST(TextReport, ColoursOnlyWhenAskedAndNeverFromTheFile) {
-    const std::string menu = "-c \"a\x1b]0;owned\x07 \x9B" "b\"\n[default]\n";
+    const std::string menu = "-c \"a\x1b]0;owned\x07 \xC2\x9B" "b\"\n[default]\n";
     const Outcome colour = RunWith({u"menu.txt"}, menu, true);
     const Outcome plain = RunWith({u"menu.txt"}, menu, false);
     EXPECT_TRUE(Holds(colour.out, "\x1b[1mWindow\x1b[0m")) << colour.out;
     EXPECT_TRUE(Holds(colour.out, "\x1b[33mline 2\x1b[0m"));
     EXPECT_FALSE(Holds(plain.out, "\x1b"));
-    // The file's own control characters (the caption is Latin-1, so 0x9B is C1 CSI) become '?'.
+    // The file's own control characters (the file is UTF-8, so C2 9B is U+009B, C1 CSI) become '?'.
     EXPECT_TRUE(Holds(plain.out, "Caption      \"a?]0;owned? ?b\"")) << plain.out;
 }
 

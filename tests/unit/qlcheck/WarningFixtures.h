@@ -17,7 +17,7 @@ using namespace std::string_literals;
 struct WarningFixture {
     const char* name;
     std::string file;
-    std::uint32_t line;
+    std::uint64_t line;
     const char* code;
     const char* mention;  // a piece of the message
     friend void PrintTo(const WarningFixture& fixture, std::ostream* out) { *out << fixture.name; }
@@ -62,8 +62,11 @@ inline const std::vector<WarningFixture>& WarningFixtures() {
         {"MarkerInSmallLetters", "[default]\n", 1, "not-a-marker", "\"[default]\" is no block marker"},
         {"MarkerWithTrailingText", "[Default] tools\n", 1, "not-a-marker", "no block marker"},
         {"CrOnlyLineEnds", "-c \"A\"\r-q \"B\"\r", 1, "cr-line-end", "one long line"},
-        {"Utf8ByteOrderMark", "\xEF\xBB\xBF-c \"A\"\n", 1, "byte-order-mark", "byte-order mark"},
-        {"Utf16WithMark", "\xFF\xFE-\0c\0 \0\"\0A\0\"\0\r\0\n\0"s, 1, "utf16", "UTF-16"},
+        {"Utf8NotUtf8Later", "-c \"\xC3\xA9\"\n" + std::string(66000, '!') + "\n-q \"\xE9\"\n", 3, "undecodable",
+         "bytes on this line are not UTF-8, though the file is read as UTF-8, no mark"},
+        {"Utf8InAnsi", "-c \"\xE9\"\n-q \"\xC3\xA9\"\n", 2, "utf8-in-ansi",
+         "read as ANSI code page 1252 (no mark, and line 1 is not UTF-8)"},
+        {"Utf16LoneSurrogate", "\xFF\xFE-\0c\0 \0\"\0\x00\xD8\"\0"s, 1, "undecodable", "surrogate"},
         {"Utf16WithoutMark", "-\0c\0 \0\"\0A\0\"\0\r\0\n\0"s, 1, "utf16", "UTF-16"},
         {"Utf16BigEndian", "\0-\0c\0 \0\"\0A\0\"\0\r\0\n"s, 1, "utf16", "UTF-16"},
         {"EndOfFileByte", "-c \"A\"\n\x1A-q \"B\"\n", 1, "eof-byte", "0x1A"},
@@ -105,6 +108,9 @@ inline const std::vector<CleanFixture>& CleanFixtures() {
         {"EqualsAndWordsBeforeValue", "-c = caption \"Menu\"\n"},
         {"EightBlocks", NineBlocks().substr(0, NineBlocks().rfind("[Default]\n"))},
         {"RepeatedCaptionAndImages", "-c \"A\"\n-c \"B\"\n-x \"c.bmp\"\n-x \"c.bmp\"\n"},
+        {"Utf8WithMark", "\xEF\xBB\xBF[Default]\n-t \"\xC3\xA9\"\n[DefaultEnd]\n"},
+        {"Utf16WithMark", "\xFF\xFE-\0c\0 \0\"\0A\0\"\0\r\0\n\0"s},
+        {"Windows1252", "-c \"Caf\xE9 \x96 \x80\"\n"},
     };
     return fixtures;
 }

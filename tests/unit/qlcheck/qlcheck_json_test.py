@@ -48,7 +48,8 @@ class QlcheckJson(unittest.TestCase):
                  "imagePath": "", "displayWidth": 1280, "displayHeight": 1024},
                 dict(RESET_ENTRY, programPath="C:\\Game\\game.exe"),
             ] + [RESET_ENTRY] * 6,
-            "view": [["SetCaptionText", ""], ["SetEntryTitle", 0, "Tools"]], "warnings": [],
+            "view": [["SetCaptionText", ""], ["SetEntryTitle", 0, "Tools"]],
+            "encoding": {"name": "ansi", "mark": False, "codePage": 1252}, "warnings": [],
         })
 
     def test_a_file_argument_reads_as_the_launchers_quoted_f(self):
@@ -69,6 +70,17 @@ class QlcheckJson(unittest.TestCase):
             "view": [["ReportMissingConfiguration", "gone.txt"]], "warnings": []})
         self.assertEqual(self.report("adir", dirs=["adir"], exit_code=2)["notOpened"], "directory")
         self.assertEqual(self.report('a"b', exit_code=2)["notOpened"], "quote-in-path")
+
+    def test_a_file_whose_reads_fail_is_no_clean_file(self):
+        report = self.report("/proc/self/mem", exit_code=2)
+        self.assertEqual([(w["line"], w["code"]) for w in report["warnings"]], [(1, "read-error")])
+        self.assertIn("Input/output error", report["warnings"][0]["message"])
+
+    def test_code_page_reads_the_menu_of_another_workstation(self):
+        files = menu(b"[Default]", b'-t "\xcc\xe5\xed\xfe"', b"[DefaultEnd]")
+        report = self.report("--code-page", "1251", "menu.txt", files=files, exit_code=0)
+        self.assertEqual(report["view"][1], ["SetEntryTitle", 0, "\u041c\u0435\u043d\u044e"])
+        self.assertEqual(report["encoding"], {"name": "ansi", "mark": False, "codePage": 1251})
 
     def test_a_fifo_is_refused_at_once_as_menu_and_as_picture(self):
         with tempfile.TemporaryDirectory() as work:

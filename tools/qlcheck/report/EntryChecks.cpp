@@ -17,7 +17,7 @@ bool OnDriveK(std::u16string_view path) {
     return path.size() >= 2 && (path[0] == u'K' || path[0] == u'k') && path[1] == u':';
 }
 
-void CheckImage(std::u16string_view path, std::uint32_t line, const std::string& what, CheckFileSystem& files,
+void CheckImage(std::u16string_view path, std::uint64_t line, const std::string& what, CheckFileSystem& files,
                 WarningList& warnings) {
     if (path.empty()) return;
     if (OnDriveK(path)) {

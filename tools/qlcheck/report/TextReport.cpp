@@ -6,6 +6,7 @@
 
 #include "config/ConfigPath.h"
 #include "config/QuotedOption.h"
+#include "tools/qlcheck/text/EncodingName.h"
 #include "tools/qlcheck/text/Wording.h"
 
 namespace ql {
@@ -189,6 +190,9 @@ std::string WriteTextReport(const CheckResult& r, bool colour) {
         w.Line("The launcher cannot open this file: it would show \"File Not Found!\" and end.", Tone::Bad);
         return w.out();
     }
+    w.Text("Encoding ", Tone::Heading);
+    const std::string reason = EncodingReason(r.facts.encoding);
+    w.Line(EncodingName(r.facts.encoding) + (reason.empty() ? "" : " (" + reason + ")"));
     w.Line();
     WriteWindow(w, r);
     w.Line();

@@ -31,7 +31,7 @@ inline std::string Excerpt(std::u16string_view text) {
 // A value from the file in double quotes, as UTF-8.
 inline std::string Quote(std::u16string_view value) { return "\"" + Excerpt(value) + "\""; }
 
-inline std::string LineName(std::uint32_t line) { return "line " + std::to_string(line); }
+inline std::string LineName(std::uint64_t line) { return "line " + std::to_string(line); }
 
 // An option's name, such as "-r", for a message.
 inline std::string OptionName(OptionId id) { return ToUtf8(MenuOptionFor(id).name); }

@@ -8,9 +8,8 @@ namespace {
 constexpr bool EndsWord(char16_t c) noexcept { return IsWhiteSpace(c) || c == u'"'; }
 }  // namespace
 
-void LineShape::Analyse(std::u16string_view line, std::size_t invisible) noexcept {
+void LineShape::Analyse(std::u16string_view line) noexcept {
     line_ = line;
-    invisible_ = invisible;
     named_ = 0;
     // The names seen since the last quote wait for it as their closing quote.
     std::array<std::size_t, 26> waiting{};
@@ -65,12 +64,12 @@ std::u16string_view LineShape::QuotedValueAround(std::size_t position) const noe
 }
 
 bool LineShape::AtWordStart(std::size_t position) const noexcept {
-    return position <= invisible_ || EndsWord(line_[position - 1]);
+    return position == 0 || EndsWord(line_[position - 1]);
 }
 
 std::u16string_view LineShape::WordAround(std::size_t position) const noexcept {
     std::size_t begin = position;
-    while (begin > invisible_ && !EndsWord(line_[begin - 1])) --begin;
+    while (begin > 0 && !EndsWord(line_[begin - 1])) --begin;
     std::size_t end = position;
     while (end < line_.size() && !EndsWord(line_[end])) ++end;
     return line_.substr(begin, end - begin);

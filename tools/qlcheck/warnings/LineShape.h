@@ -16,9 +16,8 @@ namespace ql {
 
 class LineShape {
 public:
-    // Reads the line in one pass. The first `invisible` characters (a byte-order mark) count
-    // as white space.
-    void Analyse(std::u16string_view line, std::size_t invisible = 0) noexcept;
+    // Reads the line in one pass.
+    void Analyse(std::u16string_view line) noexcept;
 
     // True when position lies between an opening double quote and its closing one (or after
     // an opening quote that is never closed).
@@ -74,7 +73,6 @@ private:
     };
 
     std::u16string_view line_;
-    std::size_t invisible_ = 0;
     std::array<FirstName, 26> firstNames_;  // "-a" .. "-z"
     std::uint32_t named_ = 0;               // bit n: firstNames_[n] is of this line
 };

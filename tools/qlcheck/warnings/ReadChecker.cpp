@@ -9,13 +9,13 @@
 #include "config/QuotedOption.h"
 #include "config/WhiteSpace.h"
 #include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/warnings/EncodingWarnings.h"
 #include "tools/qlcheck/warnings/InvalidValue.h"
 
 namespace ql {
 
 namespace {
 
-constexpr std::u16string_view kUtf8ByteOrderMark = u"\u00EF\u00BB\u00BF";
 constexpr const char* kEndOfFileByte = "a byte 0x1A (Ctrl+Z)";
 
 constexpr bool IsAsciiAlphanumeric(char16_t c) noexcept {
@@ -25,10 +25,6 @@ constexpr bool IsAsciiAlphanumeric(char16_t c) noexcept {
 // The two-character option name at position is the start of a longer word, such as -color.
 bool StartsLongerWord(std::u16string_view line, std::size_t position) noexcept {
     return position + 2 < line.size() && IsAsciiAlphanumeric(line[position + 2]);
-}
-
-bool StartsWithByteOrderMark(std::u16string_view text) noexcept {
-    return text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
 }
 
 // What an option's value is for, in the words of a warning.
@@ -46,11 +42,9 @@ constexpr char16_t LowerAscii(char16_t c) noexcept {
 // The start marker without its closing bracket, which both markers start with.
 constexpr std::u16string_view kMarkerStart = kBlockStart.substr(0, kBlockStart.size() - 1);
 
-// The start of the line without a byte-order mark and white space, with ASCII letters in
-// lower case, as long as kMarkerStart at most; empty for a line that does not start like a
-// marker (nearly every line).
+// The start of the line without white space, with ASCII letters in lower case, as long as
+// kMarkerStart at most; empty for a line that does not start like a marker (nearly every line).
 std::u16string MarkerShape(std::u16string_view line) {
-    if (StartsWithByteOrderMark(line)) line.remove_prefix(kUtf8ByteOrderMark.size());
     std::u16string shape;
     if (line.empty() || line.front() != kMarkerStart.front()) return shape;
     for (const char16_t c : line) {
@@ -74,7 +68,7 @@ bool StartsLikeAMarker(std::u16string_view shape) noexcept {
 void ReadChecker::OnConfigPath(ConfigPathRule rule, std::u16string_view) { facts_.pathRule = rule; }
 
 template <typename Check>
-void ReadChecker::Guarded(std::uint32_t line, Check&& check) {
+void ReadChecker::Guarded(std::uint64_t line, Check&& check) {
     try {
         check();
     } catch (const std::bad_alloc&) {
@@ -83,18 +77,19 @@ void ReadChecker::Guarded(std::uint32_t line, Check&& check) {
     }
 }
 
+void ReadChecker::OnEncoding(const EncodingDecision& encoding) { facts_.encoding = encoding; }
+
 void ReadChecker::OnLine(const LineEvent& line) {
     Guarded(line.raw.number, [&] {
         FinishExaminedLine();
         if (line.raw.number == 1 && !line.raw.continuesPhysicalLine) CheckFileStart(line);
         CheckLineEnds(line);
+        if (line.raw.doubtfulBytes) WarnDoubtfulLine(warnings_, facts_.encoding, line.raw.number);
         if (line.kind != LineKind::Examined) return;
 
         line_ = line.trimmed;
         lineNumber_ = line.raw.number;
-        const bool startsWithMark =
-            line.raw.number == 1 && !line.raw.continuesPhysicalLine && StartsWithByteOrderMark(line_);
-        shape_.Analyse(line_, startsWithMark ? kUtf8ByteOrderMark.size() : 0);
+        shape_.Analyse(line_);
         examinedLinePending_ = true;
         lineNoticed_ = false;
         CheckMarkerLookalike();
@@ -103,21 +98,10 @@ void ReadChecker::OnLine(const LineEvent& line) {
 }
 
 void ReadChecker::CheckFileStart(const LineEvent& line) {
-    const std::u16string_view text = line.raw.text;
-    const bool utf16Mark = text.substr(0, 2) == u"\u00FF\u00FE" || text.substr(0, 2) == u"\u00FE\u00FF";
     // "-\0c\0..." : one character, then a NUL, is how UTF-16 text without a mark starts.
-    if (utf16Mark || (line.raw.nulCut && text.size() == 1)) {
+    if (line.raw.nulCut && line.raw.text.size() == 1) {
         utf16_ = true;
-        warnings_.Add(1, "utf16", [] {
-            return std::string("the file is saved as UTF-16 (Unicode): the launcher reads one byte per character, "
-                               "so it finds nothing in it; save the file as ANSI text");
-        });
-    } else if (StartsWithByteOrderMark(text)) {
-        warnings_.Add(1, "byte-order-mark", [] {
-            return std::string("the file starts with a UTF-8 byte-order mark: the launcher reads it as three characters "
-                               "in front of the first line, which spoils a marker or comment there; save the file "
-                               "as ANSI text or UTF-8 without a byte-order mark");
-        });
+        WarnUnmarkedUtf16(warnings_, true);
     }
 }
 
@@ -409,7 +393,10 @@ void ReadChecker::WarnOfReadEnd(const ReadEndEvent& end) {
             return "the block opened here is never closed with " + EndMarker() + ": " + effect;
         });
     }
-    if (cutForMemory) {
+    if (end.reason == ReadEnd::ReadError) {
+        facts_.nothingRead = end.lastLineNumber == 0;
+        WarnReadError(warnings_, end);
+    } else if (cutForMemory) {
         warnings_.AddPastLimit(end.cutLineNumber, "out-of-memory",
                                "this line does not fit in memory: the reading stopped here, and nothing from here on "
                                "was checked (a launcher short of memory stops here as well and shows only the lines "
@@ -429,10 +416,7 @@ void ReadChecker::WarnOfReadEnd(const ReadEndEvent& end) {
     } else if (end.reason == ReadEnd::NulLine && !utf16_) {
         if (end.lastLineNumber == 0) {
             utf16_ = true;
-            warnings_.Add(1, "utf16", [] {
-                return std::string("the file starts with a NUL byte, so the launcher reads nothing of it; "
-                                   "is it saved as UTF-16 (Unicode)? save it as ANSI text");
-            });
+            WarnUnmarkedUtf16(warnings_, false);
         } else if (end.cutLineNumber == end.lastLineNumber) {
             // The line goes on behind a piece a NUL cut short, and its next piece starts with a NUL.
             warnings_.Add(end.cutLineNumber, "nul-piece", [&] {

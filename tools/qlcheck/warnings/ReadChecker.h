@@ -18,6 +18,7 @@ public:
     ReadChecker(WarningList& warnings, ReadFacts& facts) : warnings_(warnings), facts_(facts) {}
 
     void OnConfigPath(ConfigPathRule rule, std::u16string_view configPath) override;
+    void OnEncoding(const EncodingDecision& encoding) override;
     void OnLine(const LineEvent& line) override;
     void OnOption(const OptionEvent& option) override;
     void OnMarker(const MarkerEvent& marker) override;
@@ -41,22 +42,22 @@ private:
     // Runs one check of the given line; when memory runs short in it, that check is lost and
     // the line is remembered for a warning (the reading goes on, so the records stay whole).
     template <typename Check>
-    void Guarded(std::uint32_t line, Check&& check);
+    void Guarded(std::uint64_t line, Check&& check);
 
     WarningList& warnings_;
     ReadFacts& facts_;
 
     std::u16string_view line_;  // the trimmed examined line; valid until the next line is read
-    std::uint32_t lineNumber_ = 0;
+    std::uint64_t lineNumber_ = 0;
     LineShape shape_;
     bool examinedLinePending_ = false;
     bool lineNoticed_ = false;  // something on the examined line was read or warned about
     bool utf16_ = false;        // the file looks like UTF-16; its scraps are not warned about one by one
 
     bool blockOpen_ = false;
-    std::uint32_t blockLine_ = 0;
+    std::uint64_t blockLine_ = 0;
     bool lastEntryClosed_ = false;
-    std::uint32_t uncheckedLine_ = 0;  // the first line whose check ran short of memory (0: the file)
+    std::uint64_t uncheckedLine_ = 0;  // the first line whose check ran short of memory (0: the file)
     std::size_t checksCutShort_ = 0;   // how many checks ran short of memory
 };
 

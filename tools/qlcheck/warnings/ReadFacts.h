@@ -10,12 +10,13 @@
 
 #include "config/ConfigPath.h"
 #include "config/LaunchEntry.h"
+#include "config/TextEncoding.h"
 
 namespace ql {
 
 struct TakenValue {
     std::u16string value;
-    std::uint32_t line = 0;  // 0: never taken
+    std::uint64_t line = 0;  // 0: never taken
     bool taken() const noexcept { return line != 0; }
 };
 
@@ -24,14 +25,16 @@ struct EntryFacts {
     TakenValue program;  // the whole -e value, arguments included
     TakenValue image;
     TakenValue title;    // the last title the window was given for this entry
-    std::uint32_t modeLine = 0;
-    std::uint32_t blockLine = 0;  // the [Default] line of the entry's first block, 0 for none
+    std::uint64_t modeLine = 0;
+    std::uint64_t blockLine = 0;  // the [Default] line of the entry's first block, 0 for none
 };
 
 struct ReadFacts {
     static constexpr std::size_t kImagePathLimit = 32;  // distinct Close and banner paths kept
 
     ConfigPathRule pathRule = ConfigPathRule::NoOption;
+    EncodingDecision encoding;  // as the reader decided it, once the file was open
+    bool nothingRead = false;   // a read failed before the first line was whole
     TakenValue caption;
     TakenValue closeText;
     TakenValue background;  // the -k that made the background; not taken: the default

@@ -12,7 +12,7 @@
 namespace ql {
 
 struct Warning {
-    std::uint32_t line;   // physical line of the file, 0 for the file as a whole
+    std::uint64_t line;   // physical line of the file, 0 for the file as a whole
     const char* code;     // short stable name, such as "outside-block"
     std::string message;  // UTF-8, for people
 };
@@ -25,7 +25,7 @@ public:
 
     // makeMessage() is called only when the warning is kept, so a dropped one costs nothing.
     template <typename MakeMessage>
-    void Add(std::uint32_t line, const char* code, MakeMessage&& makeMessage) {
+    void Add(std::uint64_t line, const char* code, MakeMessage&& makeMessage) {
         if (kept_.size() >= limit_) {
             ++dropped_;
             return;
@@ -35,7 +35,7 @@ public:
 
     // A warning that must show whatever came before it, such as a reading cut short: kept
     // even when the list is full, so the list holds at most `limit` + such warnings.
-    void AddPastLimit(std::uint32_t line, const char* code, std::string message) {
+    void AddPastLimit(std::uint64_t line, const char* code, std::string message) {
         kept_.push_back(Warning{line, code, std::move(message)});
     }
 
