@@ -111,9 +111,10 @@ class Finished:
 
 
 # How long one Wine program may take to run to its end before it counts as hung. It bounds no
-# speed: under qemu on a busy machine a 32-bit program that draws a whole screen (qlcheck's
-# preview) has taken minutes, so only a program that never ends meets it.
-RUN_TIMEOUT = 900
+# speed: under qemu a 32-bit program that draws a whole screen (qlcheck's preview) takes 2-5 s,
+# so this holds however busy the machine is, and only a program that never ends meets it (as
+# every program of a prefix does when Wine 10's server spins, see kill_server).
+RUN_TIMEOUT = 300
 # How long `wineserver -k` may take: it only signals the prefix's processes and waits for them.
 KILL_TIMEOUT = 60
 
@@ -239,7 +240,9 @@ class WinePrefix:
         # The prefix is made by the loader of its own architecture; in the root that is the
         # native 64-bit one, which runs quickly.
         loader = WINE64 if self.arch == "win64" else WINE32
-        done = run_collected(self.command("wineboot", "-i", loader=loader), RUN_TIMEOUT, env=self.env(), cwd=self.directory)
+        # 15-30 s, but the first prefix of a new Wine also builds its font caches.
+        done = run_collected(self.command("wineboot", "-i", loader=loader), 3 * RUN_TIMEOUT, env=self.env(),
+                             cwd=self.directory)
         if done.returncode != 0:
             raise RuntimeError(f"wineboot failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
         width, height = DESKTOP_SIZE
