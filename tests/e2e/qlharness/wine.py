@@ -98,6 +98,23 @@ def prepare():
     return f"Wine 10 in {ROOT} (32-bit code under qemu-i386)"
 
 
+def _processes():
+    """(pid, name) of every process this user may see."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm") as f:
+                yield int(pid), f.read().strip()
+        except OSError:  # gone meanwhile
+            continue
+
+
+def _readlink(path):
+    try:
+        return os.readlink(path)
+    except OSError:
+        return ""
+
+
 def windows_path(path):
     """The Windows path under which a Wine program sees a host file (drive Z: is /)."""
     return "Z:" + os.path.abspath(path).replace("/", "\\")
@@ -183,9 +200,9 @@ class WinePrefix:
         shutil.copyfile(double_exe, self.system_folder("subst.exe"))
 
     def kill_server(self):
-        """Ends every process of this prefix (and nothing else). A server that does not answer
-        (Wine 10's has been seen spinning in a loop) is ended by its process id, and its
-        programs end with it."""
+        """Ends every process of this prefix (and nothing else). A server that has not ended by
+        KILL_TIMEOUT (Wine 10's has been seen spinning in a loop) is killed by its process id,
+        and so are the prefix's programs."""
         if not os.path.isdir(self.directory):
             return
         command = [WINESERVER, "-k"]
@@ -193,24 +210,35 @@ class WinePrefix:
             run_collected([IN_ROOT, *command] if self.in_root else command, KILL_TIMEOUT, env=self.env(),
                           cwd=self.directory)
         except CommandTimeout as timeout:
-            servers = self.server_processes()
-            print(f"{timeout}; killing this prefix's server {servers}", file=sys.stderr)
-            for pid in servers:
-                os.kill(pid, signal.SIGKILL)
+            processes = sorted(set(self.server_processes() + self.program_processes()))
+            print(f"{timeout}; killing this prefix's server and programs {processes}", file=sys.stderr)
+            for pid in processes:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
 
     def server_processes(self):
         """Process ids of this prefix's wineserver: it works in a folder that Wine names after
         the prefix's device and inode, inside the root or in /tmp."""
         info = os.stat(self.directory)
         folder = f"server-{info.st_dev:x}-{info.st_ino:x}"
+        return [pid for pid, name in _processes()
+                if name.startswith("wineserver") and os.path.basename(_readlink(f"/proc/{pid}/cwd")) == folder]
+
+    def program_processes(self):
+        """Process ids of the Windows programs of this prefix (its services too): they outlive a
+        killed server, waiting for it for ever. Wine names each after its program."""
+        wanted = f"WINEPREFIX={self.directory}".encode()
         found = []
-        for pid in filter(str.isdigit, os.listdir("/proc")):
-            try:
-                with open(f"/proc/{pid}/comm") as f:
-                    if f.read().startswith("wineserver") and os.path.basename(os.readlink(f"/proc/{pid}/cwd")) == folder:
-                        found.append(int(pid))
-            except OSError:  # gone meanwhile, or not ours to read
-                continue
+        for pid, name in _processes():
+            if pid != os.getpid() and (name.endswith(".exe") or name.startswith(("wine", "qemu"))):
+                try:
+                    with open(f"/proc/{pid}/environ", "rb") as f:
+                        if wanted in f.read().split(b"\0"):
+                            found.append(pid)
+                except OSError:  # gone meanwhile, or not ours to read
+                    continue
         return found
 
     def ensure(self):
