@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the builds and tests need, only where it is missing (Debian 12, as root).
-# Wine itself: where this host executes 32-bit x86 code, its own Wine from Debian; elsewhere
-# Wine 10 in a Debian 13 root under build/, which the tests and scripts/run.sh make when they
-# first need it (scripts/make-wine-root.sh, with debootstrap).
+# Wine itself: where this host executes 32-bit x86 code, its own Wine from Debian; elsewhere, or
+# with QL_WINE=root, Wine 10 in a Debian 13 root under build/, which the tests and scripts/run.sh
+# make when they first need it (scripts/make-wine-root.sh, with debootstrap).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,8 +29,11 @@ for tool in i686-w64-mingw32-g++-win32:g++-mingw-w64-i686-win32 i686-w64-mingw32
   fi
 done
 
-if python3 -c 'import sys; sys.path.insert(0, "tests/e2e")
-from qlharness import wine; sys.exit(0 if wine.host_runs_32bit_code() else 1)'; then
+# The Wine the end-to-end tests take (QL_WINE, see tests/e2e/README.md): the root's needs only
+# debootstrap above; the host's needs Debian's Wine with its 32-bit half.
+wine=$(python3 -c 'import sys; sys.path.insert(0, "tests/e2e")
+from qlharness import wine; print(wine.chosen())')
+if [ "$wine" = host ]; then
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $SUDO dpkg --add-architecture i386
   fi

@@ -22,10 +22,14 @@ inline std::wstring WindowClass(HWND window) {
     return name;
 }
 
-// Members: hwnd, title, class, visible, enabled, minimised, maximised, foreground, rect.
+// Members: hwnd, title, class, visible, enabled, minimised, maximised, foreground, rect, and
+// client (the client area's rectangle in the same screen coordinates as rect).
 inline void DescribeWindowState(Json& json, HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
     json.Key("hwnd").Value(HandleNumber(window));
     json.Key("title").Value(WindowText(window).c_str());
     json.Key("class").Value(WindowClass(window).c_str());
@@ -35,6 +39,7 @@ inline void DescribeWindowState(Json& json, HWND window) {
     json.Key("maximised").Value(IsZoomed(window) != FALSE);
     json.Key("foreground").Value(GetForegroundWindow() == window);
     json.Key("rect").Rect(rect);
+    json.Key("client").Rect(client);
 }
 
 // Member "controls": the direct children with id, class, text, style, visibility, state, rect.

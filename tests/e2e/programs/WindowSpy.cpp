@@ -6,7 +6,9 @@
 // its window is recorded (see WindowSpyProtocol.h), creates MARKER once the hook is in place,
 // and waits until the launcher's process has ended (at most two minutes).
 //
-//   WindowSpy.exe [--images]
+// With --desktop NAME it reads the windows of that virtual desktop instead of its own.
+//
+//   WindowSpy.exe [--desktop NAME] [--images]
 //   WindowSpy.exe --record-shows MARKER
 
 #include <windows.h>
@@ -117,7 +119,17 @@ int RecordShows(const wchar_t* marker) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc > 2 && std::wcscmp(argv[1], L"--record-shows") == 0) return RecordShows(argv[2]);
-    bool withImages = argc > 1 && std::wcscmp(argv[1], L"--images") == 0;
+    int next = 1;
+    if (argc > next + 1 && std::wcscmp(argv[next], L"--desktop") == 0) {
+        // Window enumeration and lookup work on the calling thread's desktop.
+        HDESK desktop = OpenDesktopW(argv[next + 1], 0, FALSE, GENERIC_ALL);
+        if (!desktop || !SetThreadDesktop(desktop)) {
+            std::fwprintf(stderr, L"cannot read the desktop %ls\n", argv[next + 1]);
+            return 2;
+        }
+        next += 2;
+    }
+    bool withImages = argc > next && std::wcscmp(argv[next], L"--images") == 0;
     std::vector<HWND> windows;
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
     HWND launcher = e2e::FindLauncherWindow();

@@ -60,10 +60,11 @@ class Screenshot:
         colourful = sum(1 for p in pixels if max(p) - min(p) > spread)
         return colourful / len(pixels) if pixels else 0.0
 
-    def region(self, width, height):
-        """The top-left width x height of the picture, as a picture of its own."""
-        rows = [self.rgb[y * self.width * 3:(y * self.width + width) * 3] for y in range(height)]
-        return Screenshot(width, height, b"".join(rows))
+    def crop(self, rect):
+        """The part of the picture inside rect (left, top, right, bottom), as a picture of its own."""
+        left, top, right, bottom = rect
+        rows = [self.rgb[(y * self.width + left) * 3:(y * self.width + right) * 3] for y in range(top, bottom)]
+        return Screenshot(right - left, bottom - top, b"".join(rows))
 
     def most_common_colour(self):
         counts = collections.Counter(self.rgb[i:i + 3] for i in range(0, len(self.rgb), 3))

@@ -4,6 +4,7 @@ import os
 import sys
 import unittest
 
+from . import wine
 from .session import Environment, Session
 
 def entry_block(program, title=None, image=None, directory=None):
@@ -37,7 +38,9 @@ class LauncherTestCase(unittest.TestCase):
 
 def main():
     environment = Environment()
-    if not os.path.isdir(environment.prefix.directory):
-        print(f"no Wine prefix at {environment.prefix.directory}: run the e2e.prefix test first")
+    prefix = environment.prefix
+    if prefix.made_arch() != prefix.arch:
+        print(f"no {prefix.arch} Wine prefix for {wine.chosen()}'s Wine at {prefix.directory}: "
+              "run the e2e.prefix test first")
         sys.exit(1)
     unittest.main(verbosity=2)

@@ -1,10 +1,11 @@
 """Which Wine runs the 32-bit programs, and one Wine prefix per test run.
 
-Where this host executes 32-bit x86 code, its own Wine runs them in a 32-bit prefix. Elsewhere
-(the hypervisor refuses 32-bit code) every Wine command runs inside a Debian 13 root with
-Wine 10, whose 32-bit loader runs under qemu-i386 (scripts/make-wine-root.sh makes the root,
-scripts/in-wine-root.sh enters it); that prefix is a 64-bit one, in which 32-bit programs run
-through syswow64.
+Two Wines can run them. The host's own (Debian's Wine in a 32-bit prefix) needs a machine that
+executes 32-bit x86 code. The root's (Wine 10 in a Debian 13 root, whose 32-bit loader runs
+under qemu-i386; scripts/make-wine-root.sh makes the root, scripts/in-wine-root.sh enters it)
+runs on any machine, in a 64-bit prefix whose 32-bit programs run through syswow64. The
+environment variable named by SWITCH chooses; without it, the host's Wine where the machine
+executes 32-bit code and the root's elsewhere.
 
 Output of Wine programs is always collected through files: Wine's server and services, which
 the first program of a prefix starts, inherit its standard handles and outlive it, so anyone
@@ -13,7 +14,9 @@ reading a pipe to its end would wait for them.
 
 import functools
 import os
+import shlex
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -63,19 +66,53 @@ def host_runs_32bit_code():
             return False
 
 
+SWITCH = "QL_WINE"
+HOST_WINE, ROOT_WINE = "host", "root"
+
+
+def chosen():
+    """HOST_WINE or ROOT_WINE: what SWITCH says, or the only one that runs here without it."""
+    value = os.environ.get(SWITCH, "")
+    if value in (HOST_WINE, ROOT_WINE):
+        return value
+    if value:
+        raise RuntimeError(f"{SWITCH}={value!r}: use {SWITCH}={HOST_WINE}, {SWITCH}={ROOT_WINE}, or leave it unset")
+    return HOST_WINE if host_runs_32bit_code() else ROOT_WINE
+
+
 def uses_root():
-    return not host_runs_32bit_code()
+    return chosen() == ROOT_WINE
 
 
 def prepare():
-    """Makes sure a Wine that runs 32-bit programs is there: on a host that cannot execute them,
-    makes the root once (minutes; a complete root is kept). Returns a description for logs."""
+    """Makes sure the chosen Wine is there: the root's is made once (minutes; a complete root
+    is kept). Returns a description for logs."""
     if not uses_root():
+        if not host_runs_32bit_code():
+            raise RuntimeError(f"{SWITCH}={HOST_WINE}, but this machine cannot execute 32-bit x86 code, so its Wine "
+                               f"cannot run the 32-bit programs: use {SWITCH}={ROOT_WINE} or leave it unset")
         if not os.access(WINE32, os.X_OK):
             raise RuntimeError(f"{WINE32} is not installed (scripts/install-deps.sh installs it)")
         return "the host's Wine"
     subprocess.run([MAKE_ROOT, ROOT], check=True, stdin=subprocess.DEVNULL)  # at once when complete
     return f"Wine 10 in {ROOT} (32-bit code under qemu-i386)"
+
+
+def _processes():
+    """(pid, name) of every process this user may see."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm") as f:
+                yield int(pid), f.read().strip()
+        except OSError:  # gone meanwhile
+            continue
+
+
+def _readlink(path):
+    try:
+        return os.readlink(path)
+    except OSError:
+        return ""
 
 
 def windows_path(path):
@@ -90,9 +127,22 @@ class Finished:
         self.returncode, self.stdout, self.stderr = returncode, stdout, stderr
 
 
+# How long one Wine program may take to run to its end before it counts as hung. It bounds no
+# speed: under qemu a 32-bit program that draws a whole screen (qlcheck's preview) takes 2-5 s,
+# so this holds however busy the machine is, and only a program that never ends meets it (as
+# every program of a prefix does when Wine 10's server spins, see kill_server).
+RUN_TIMEOUT = 300
+# How long `wineserver -k` may take: it only signals the prefix's processes and waits for them.
+KILL_TIMEOUT = 60
+
+
+class CommandTimeout(AssertionError):
+    """A command did not end within its time limit; the message names it."""
+
+
 def run_collected(command, timeout, **popen_args):
     """Runs command to its end with its output collected through files (see the module note);
-    raises subprocess.TimeoutExpired, after killing it, when it takes longer than timeout."""
+    kills it and raises CommandTimeout when it takes longer than timeout seconds."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=out, stderr=err, **popen_args)
         try:
@@ -100,7 +150,7 @@ def run_collected(command, timeout, **popen_args):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-            raise
+            raise CommandTimeout(f"{shlex.join(command)} did not end within {timeout} s and was killed") from None
         out.seek(0)
         err.seek(0)
         return Finished(process.returncode, out.read(), err.read())
@@ -129,7 +179,7 @@ class WinePrefix:
         command = [loader, program, *args]
         return [IN_ROOT, *command] if self.in_root else command
 
-    def run(self, program, *args, timeout=120, display=None, env=None, cwd=None, check=False):
+    def run(self, program, *args, timeout=RUN_TIMEOUT, display=None, env=None, cwd=None, check=False):
         """Runs a Windows program to its end; returns a Finished."""
         environment = dict(self.env(display), **(env or {}))
         done = run_collected(self.command(program, *args), timeout, env=environment, cwd=cwd or self.directory)
@@ -150,19 +200,66 @@ class WinePrefix:
         shutil.copyfile(double_exe, self.system_folder("subst.exe"))
 
     def kill_server(self):
-        """Ends every process of this prefix (and nothing else)."""
+        """Ends every process of this prefix (and nothing else). A server that has not ended by
+        KILL_TIMEOUT (Wine 10's has been seen spinning in a loop) is killed by its process id,
+        and so are the prefix's programs."""
         if not os.path.isdir(self.directory):
             return
         command = [WINESERVER, "-k"]
-        run_collected([IN_ROOT, *command] if self.in_root else command, 60, env=self.env(),
-                      cwd=self.directory)
+        try:
+            run_collected([IN_ROOT, *command] if self.in_root else command, KILL_TIMEOUT, env=self.env(),
+                          cwd=self.directory)
+        except CommandTimeout as timeout:
+            processes = sorted(set(self.server_processes() + self.program_processes()))
+            print(f"{timeout}; killing this prefix's server and programs {processes}", file=sys.stderr)
+            for pid in processes:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+
+    def server_processes(self):
+        """Process ids of this prefix's wineserver: it works in a folder that Wine names after
+        the prefix's device and inode, inside the root or in /tmp."""
+        info = os.stat(self.directory)
+        folder = f"server-{info.st_dev:x}-{info.st_ino:x}"
+        return [pid for pid, name in _processes()
+                if name.startswith("wineserver") and os.path.basename(_readlink(f"/proc/{pid}/cwd")) == folder]
+
+    def program_processes(self):
+        """Process ids of the Windows programs of this prefix (its services too): they outlive a
+        killed server, waiting for it for ever. Wine names each after its program."""
+        wanted = f"WINEPREFIX={self.directory}".encode()
+        found = []
+        for pid, name in _processes():
+            if pid != os.getpid() and (name.endswith(".exe") or name.startswith(("wine", "qemu"))):
+                try:
+                    with open(f"/proc/{pid}/environ", "rb") as f:
+                        if wanted in f.read().split(b"\0"):
+                            found.append(pid)
+                except OSError:  # gone meanwhile, or not ours to read
+                    continue
+        return found
 
     def ensure(self):
-        """Makes the Wine (once per machine) and this prefix (once) where they are missing."""
+        """Makes the Wine (once per machine) and this prefix where they are missing; a prefix
+        the other Wine made (of the other architecture) is made again."""
         prepare()
-        if not os.path.isdir(self.directory):
-            print(f"Creating the Wine prefix {self.directory} (once) ...", file=sys.stderr)
+        if self.made_arch() != self.arch:
+            print(f"Creating the {self.arch} Wine prefix {self.directory} ...", file=sys.stderr)
+            self.kill_server()
             self.create()
+
+    def made_arch(self):
+        """'win32' or 'win64' as the prefix's registry records it; None without a prefix."""
+        try:
+            with open(os.path.join(self.directory, "system.reg"), encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    if line.startswith("#arch="):
+                        return line.strip().split("=", 1)[1]
+        except FileNotFoundError:
+            pass
+        return None
 
     def create(self):
         """A fresh prefix whose programs all open in the virtual desktop DESKTOP."""
@@ -171,13 +268,15 @@ class WinePrefix:
         # The prefix is made by the loader of its own architecture; in the root that is the
         # native 64-bit one, which runs quickly.
         loader = WINE64 if self.arch == "win64" else WINE32
-        done = run_collected(self.command("wineboot", "-i", loader=loader), 900, env=self.env(), cwd=self.directory)
+        # 15-30 s, but the first prefix of a new Wine also builds its font caches.
+        done = run_collected(self.command("wineboot", "-i", loader=loader), 3 * RUN_TIMEOUT, env=self.env(),
+                             cwd=self.directory)
         if done.returncode != 0:
             raise RuntimeError(f"wineboot failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
         width, height = DESKTOP_SIZE
         for key, name, value in [(r"HKCU\Software\Wine\Explorer", "Desktop", DESKTOP),
                                  (r"HKCU\Software\Wine\Explorer\Desktops", DESKTOP, f"{width}x{height}")]:
-            run_collected(self.command("reg", "add", key, "/v", name, "/d", value, "/f", loader=loader), 300,
+            run_collected(self.command("reg", "add", key, "/v", name, "/d", value, "/f", loader=loader), RUN_TIMEOUT,
                           env=self.env(), cwd=self.directory)
         # The desktop setting takes effect for the next server: end this one now.
         self.kill_server()
