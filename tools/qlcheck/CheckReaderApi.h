@@ -1,6 +1,7 @@
 #pragma once
 // The reader's API inside qlcheck: files through the given opener, and no window, so
-// the background brush is only noted (the reader keeps its colour in LauncherConfig).
+// the background brush is only noted (the reader keeps its colour in LauncherConfig) and passed
+// to whoever draws the window.
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,9 @@ using FileOpener = std::function<OpenedFile(std::u16string_view path)>;
 
 class CheckReaderApi : public ReaderApi {
 public:
-    explicit CheckReaderApi(FileOpener open) : open_(std::move(open)) {}
+    using BackgroundUse = std::function<void(Rgb colour)>;
+    explicit CheckReaderApi(FileOpener open, BackgroundUse background = {})
+        : open_(std::move(open)), background_(std::move(background)) {}
 
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override {
         OpenedFile opened = open_(path);
@@ -26,7 +29,9 @@ public:
         }
         return std::move(opened.file);
     }
-    void MakeBackgroundBrush(Rgb) override {}
+    void MakeBackgroundBrush(Rgb colour) override {
+        if (background_) background_(colour);
+    }
 
     bool opened() const noexcept { return opened_; }
     // Why the file did not open; None once it has.
@@ -34,6 +39,7 @@ public:
 
 private:
     FileOpener open_;
+    BackgroundUse background_;
     bool opened_ = false;
     NotOpened notOpened_ = NotOpened::NotFound;
 };

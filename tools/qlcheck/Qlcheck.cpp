@@ -113,7 +113,9 @@ int ExitCode(const CheckResult& result) {
 // Reads with the warnings hooks, then looks at the entries and the files they name.
 void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckReaderApi&)>& load,
            QlcheckSystem& system) {
-    CheckReaderApi api(system.open);
+    CheckReaderApi api(system.open, [&](Rgb colour) {
+        if (system.preview) system.preview->UseBackground(colour);
+    });
     ReadChecker checker(result.warnings, result.facts);
     load(checker, api);
     result.opened = api.opened();

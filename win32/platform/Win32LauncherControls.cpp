@@ -1,6 +1,7 @@
 #include "win32/platform/Win32LauncherControls.h"
 
 #include "win32/framework/Dialog.h"
+#include "win32/platform/PictureFiles.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {
@@ -12,11 +13,16 @@ std::optional<PixelSize> Win32LauncherControls::ControlSize(int controlId) {
     return PixelSize{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-ImageHandle Win32LauncherControls::LoadBitmapFile(std::u16string_view path, PixelSize size, bool monochrome) {
+ImageHandle Win32LauncherControls::LoadPicture(int, ImageControl kind, std::u16string_view path, PixelSize size,
+                                               bool monochrome) {
     if (path.empty()) return kNoImage;
-    const UINT flags = LR_LOADFROMFILE | (monochrome ? LR_MONOCHROME : 0);
-    return reinterpret_cast<ImageHandle>(
-        LoadImageW(nullptr, WideCopy(path).c_str(), IMAGE_BITMAP, size.width, size.height, flags));
+    // What shows behind the picture: a push button paints its face, the banner static the
+    // window's background brush (see LauncherColours).
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const Rgb backdrop = kind == ImageControl::Static
+                             ? windowBackground_
+                             : Rgb{GetRValue(face), GetGValue(face), GetBValue(face)};
+    return reinterpret_cast<ImageHandle>(LoadPictureFile(WideCopy(path).c_str(), size, monochrome, backdrop));
 }
 
 void Win32LauncherControls::SetControlImage(int controlId, ImageControl kind, ImageHandle image) {
