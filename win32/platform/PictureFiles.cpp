@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <cstddef>
+
 #include "ui/PictureHeader.h"
 #include "ui/PicturePixels.h"
 #include "win32/platform/GdiPlus.h"
@@ -79,64 +81,73 @@ IStream* OpenPictureStream(FileHandle& file, std::string_view signature, ULONGLO
     return stream;
 }
 
-// A bottom-up 24-bit device-independent bitmap, the layout of a .bmp file's pixels.
-struct Dib {
-    BITMAPINFOHEADER info{};
-    std::vector<BYTE> bits;
+// A bottom-up 24-bit DIB section, the layout of a .bmp file's pixels.
+class DibSection {
+public:
+    DibSection(UINT width, UINT height) {
+        info_.biSize = sizeof info_;
+        info_.biWidth = static_cast<LONG>(width);
+        info_.biHeight = static_cast<LONG>(height);
+        info_.biPlanes = 1;
+        info_.biBitCount = 24;
+        info_.biCompression = BI_RGB;
+        bitmap_ = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info_), DIB_RGB_COLORS, &bits_,
+                                   nullptr, 0);
+    }
+    ~DibSection() {
+        if (bitmap_ != nullptr) DeleteObject(bitmap_);
+    }
+    DibSection(const DibSection&) = delete;
+    DibSection& operator=(const DibSection&) = delete;
+
+    HBITMAP bitmap() const { return bitmap_; }
+    // Row y counted from the top.
+    BYTE* Row(UINT y) const {
+        const std::size_t rowBytes = (static_cast<std::size_t>(info_.biWidth) * 3 + 3) & ~std::size_t{3};
+        return static_cast<BYTE*>(bits_) + rowBytes * (static_cast<std::size_t>(info_.biHeight) - 1 - y);
+    }
+
+private:
+    BITMAPINFOHEADER info_{};
+    void* bits_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
 };
 
-// Decodes the stream and lays its pixels over the backdrop; false when GDI+ cannot decode it or
-// it is not the size its header said.
-bool DecodeOver(IStream* stream, Rgb backdrop, Dib& dib) {
+// Decodes the stream, lays its pixels over the backdrop and scales them to size; null when
+// GDI+ cannot decode it or it is larger than its header said.
+HBITMAP DecodeScaled(IStream* stream, Rgb backdrop, PixelSize size) {
     GdiPlus* gdi = GdiPlus::Get();
-    GdiPlus::Bitmap* bitmap = nullptr;
-    if (gdi == nullptr || gdi->CreateBitmapFromStream(stream, &bitmap) != GdiPlus::kOk) return false;
+    GdiPlus::Bitmap* picture = nullptr;
+    if (gdi == nullptr || gdi->CreateBitmapFromStream(stream, &picture) != GdiPlus::kOk) return nullptr;
     UINT width = 0, height = 0;
-    gdi->GetImageWidth(bitmap, &width);
-    gdi->GetImageHeight(bitmap, &height);
+    gdi->GetImageWidth(picture, &width);
+    gdi->GetImageHeight(picture, &height);
     GdiPlus::LockedPixels pixels{};
     const RECT whole{0, 0, static_cast<LONG>(width), static_cast<LONG>(height)};
     const bool sized = width > 0 && height > 0 && static_cast<ULONGLONG>(width) * height <= kMaxPicturePixels;
-    const bool locked = sized && gdi->BitmapLockBits(bitmap, &whole, GdiPlus::kLockRead, GdiPlus::kFormat32bppArgb,
+    const bool locked = sized && gdi->BitmapLockBits(picture, &whole, GdiPlus::kLockRead, GdiPlus::kFormat32bppArgb,
                                                      &pixels) == GdiPlus::kOk;
+    HBITMAP scaled = nullptr;
     if (locked) {
-        const std::size_t rowBytes = (width * 3 + 3) & ~3u;
-        dib.info.biSize = sizeof dib.info;
-        dib.info.biWidth = static_cast<LONG>(width);
-        dib.info.biHeight = static_cast<LONG>(height);
-        dib.info.biPlanes = 1;
-        dib.info.biBitCount = 24;
-        dib.info.biCompression = BI_RGB;
-        dib.bits.assign(rowBytes * height, 0);
-        for (UINT y = 0; y < height; ++y) {
-            const BYTE* from = static_cast<const BYTE*>(pixels.scan0) + static_cast<std::ptrdiff_t>(y) * pixels.stride;
-            BYTE* to = dib.bits.data() + rowBytes * (height - 1 - y);
-            for (UINT x = 0; x < width; ++x, from += 4, to += 3) {
-                const Rgb colour = CompositeOver(Rgb{from[2], from[1], from[0]}, from[3], backdrop);
-                to[0] = colour.blue, to[1] = colour.green, to[2] = colour.red;
+        const DibSection dib(width, height);
+        if (dib.bitmap() != nullptr) {
+            for (UINT y = 0; y < height; ++y) {
+                const BYTE* from = static_cast<const BYTE*>(pixels.scan0) + static_cast<std::ptrdiff_t>(y) * pixels.stride;
+                BYTE* to = dib.Row(y);
+                for (UINT x = 0; x < width; ++x, from += 4, to += 3) {
+                    const Rgb colour = CompositeOver(Rgb{from[2], from[1], from[0]}, from[3], backdrop);
+                    to[0] = colour.blue, to[1] = colour.green, to[2] = colour.red;
+                }
             }
+            GdiFlush();
+            // The system's own bitmap scaling, which stretches as its image loader stretches a
+            // bitmap file: into a screen-compatible bitmap of exactly size.
+            scaled = static_cast<HBITMAP>(CopyImage(dib.bitmap(), IMAGE_BITMAP, size.width, size.height, 0));
         }
-        gdi->BitmapUnlockBits(bitmap, &pixels);
+        gdi->BitmapUnlockBits(picture, &pixels);
     }
-    gdi->DisposeImage(bitmap);
-    return locked;
-}
-
-// The pixels scaled as the image loader scales a bitmap file: stretched in one call into a
-// bitmap compatible with the screen, in a memory surface's default stretch mode.
-HBITMAP ScaleAsBitmapFiles(const Dib& dib, PixelSize size) {
-    const HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.width, size.height);
-    if (memory != nullptr && bitmap != nullptr) {
-        const HGDIOBJ previous = SelectObject(memory, bitmap);
-        StretchDIBits(memory, 0, 0, size.width, size.height, 0, 0, dib.info.biWidth, dib.info.biHeight,
-                      dib.bits.data(), reinterpret_cast<const BITMAPINFO*>(&dib.info), DIB_RGB_COLORS, SRCCOPY);
-        SelectObject(memory, previous);
-    }
-    if (memory != nullptr) DeleteDC(memory);
-    if (screen != nullptr) DeleteDC(screen);
-    return bitmap;
+    gdi->DisposeImage(picture);
+    return scaled;
 }
 
 // The black and white bitmap of the scaled colour one, by the rule of ui/PicturePixels.h.
@@ -173,11 +184,8 @@ HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rg
 
     IStream* stream = OpenPictureStream(file, signature, fileSize);
     if (stream == nullptr) return nullptr;
-    Dib dib;
-    const bool decoded = DecodeOver(stream, backdrop, dib);
+    const HBITMAP colour = DecodeScaled(stream, backdrop, size);
     stream->Release();
-    if (!decoded) return nullptr;
-    const HBITMAP colour = ScaleAsBitmapFiles(dib, size);
     if (colour == nullptr || !monochrome) return colour;
     return ToMonochrome(colour, size);
 }

@@ -13,16 +13,13 @@ std::optional<PixelSize> Win32LauncherControls::ControlSize(int controlId) {
     return PixelSize{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-ImageHandle Win32LauncherControls::LoadPicture(int, ImageControl kind, std::u16string_view path, PixelSize size,
+ImageHandle Win32LauncherControls::LoadPicture(int, ImageControl, std::u16string_view path, PixelSize size,
                                                bool monochrome) {
     if (path.empty()) return kNoImage;
-    // What shows behind the picture: a push button paints its face, the banner static the
-    // window's background brush (see LauncherColours).
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const Rgb backdrop = kind == ImageControl::Static
-                             ? windowBackground_
-                             : Rgb{GetRValue(face), GetGValue(face), GetBValue(face)};
-    return reinterpret_cast<ImageHandle>(LoadPictureFile(WideCopy(path).c_str(), size, monochrome, backdrop));
+    // Every picture covers its whole control, so a transparent part would otherwise show
+    // nothing of the window: it takes the window's background colour, as an icon with
+    // transparency looks on a folder's background.
+    return reinterpret_cast<ImageHandle>(LoadPictureFile(WideCopy(path).c_str(), size, monochrome, windowBackground_));
 }
 
 void Win32LauncherControls::SetControlImage(int controlId, ImageControl kind, ImageHandle image) {

@@ -24,8 +24,8 @@ public:
     void ShowErrorBox(std::u16string_view text, std::u16string_view caption) override;
     void EndWindow(int result) override;
 
-    // The window's background colour as the reader has chosen it so far: a transparent banner
-    // is laid over it (buttons over their face colour).
+    // The window's background colour as the reader has chosen it so far: transparent parts of
+    // pictures loaded from now on are laid over it.
     void SetWindowBackground(Rgb colour) { windowBackground_ = colour; }
 
 private:

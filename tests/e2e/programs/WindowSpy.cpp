@@ -6,7 +6,7 @@
 // its window is recorded (see WindowSpyProtocol.h), creates MARKER once the hook is in place,
 // and waits until the launcher's process has ended (at most two minutes).
 //
-//   WindowSpy.exe [--images]
+//   WindowSpy.exe [--images | --pixels]      (--pixels: --images with every bitmap's pixels)
 //   WindowSpy.exe --record-shows MARKER
 
 #include <windows.h>
@@ -57,7 +57,7 @@ void PumpMessages() {
 }
 
 // Hooks the launcher's thread, asks, and waits up to timeoutMs for the answer; empty if none.
-std::string QueryInProcess(HWND launcher, DWORD timeoutMs) {
+std::string QueryInProcess(HWND launcher, DWORD timeoutMs, bool withPixels) {
     HHOOK hook = InstallHook(launcher, e2e::kInstallWindowSpyHookName);
     if (!hook) return std::string();
 
@@ -69,7 +69,7 @@ std::string QueryInProcess(HWND launcher, DWORD timeoutMs) {
     HWND replyWindow = CreateWindowExW(0, replyClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                        nullptr, replyClass.hInstance, nullptr);
     PostMessageW(launcher, RegisterWindowMessageW(e2e::kWindowSpyQueryName),
-                 reinterpret_cast<WPARAM>(replyWindow), 0);
+                 reinterpret_cast<WPARAM>(replyWindow), withPixels ? 1 : 0);
     DWORD start = GetTickCount();
     while (reply.empty() && GetTickCount() - start < timeoutMs) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
@@ -117,7 +117,8 @@ int RecordShows(const wchar_t* marker) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc > 2 && std::wcscmp(argv[1], L"--record-shows") == 0) return RecordShows(argv[2]);
-    bool withImages = argc > 1 && std::wcscmp(argv[1], L"--images") == 0;
+    bool withPixels = argc > 1 && std::wcscmp(argv[1], L"--pixels") == 0;
+    bool withImages = withPixels || (argc > 1 && std::wcscmp(argv[1], L"--images") == 0);
     std::vector<HWND> windows;
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
     HWND launcher = e2e::FindLauncherWindow();
@@ -139,7 +140,7 @@ int wmain(int argc, wchar_t** argv) {
         json.Key("focusId").Value(FocusedControlId(window));
         e2e::DescribeControls(json, window);
         if (withImages && window == launcher) {
-            std::string inProcess = QueryInProcess(launcher, 10000);
+            std::string inProcess = QueryInProcess(launcher, 10000, withPixels);
             json.Key("inproc").Raw(inProcess.empty() ? "null" : inProcess);
         }
         json.EndObject();

@@ -12,8 +12,10 @@ class Desktop:
         self.prefix, self.display, self.window_spy = prefix, display, window_spy
 
     def inspect(self, images=False):
-        """The window spy's snapshot: top-level windows, the launcher, the foreground."""
-        done = self.prefix.run(self.window_spy, *(["--images"] if images else []), display=self.display)
+        """The window spy's snapshot: top-level windows, the launcher, the foreground. images: True
+        for the launcher's control bitmaps, "pixels" for them with every pixel (image_pixels)."""
+        flag = {False: [], True: ["--images"], "pixels": ["--pixels"]}[images]
+        done = self.prefix.run(self.window_spy, *flag, display=self.display)
         return json.loads(done.stdout.decode("utf-8"))
 
     def launcher(self, images=False):
