@@ -27,7 +27,7 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
     return BigEndian16(bytes, at) << 16 | BigEndian16(bytes, at + 2);
 }
 
-PictureHeader Damaged(PictureFormat format, std::string_view what) {
+PictureHeader Damaged(PictureKind format, std::string_view what) {
     PictureHeader header;
     header.format = format;
     header.problem = PictureProblem::DamagedHeader;
@@ -36,7 +36,7 @@ PictureHeader Damaged(PictureFormat format, std::string_view what) {
 }
 
 // A declared size: zero or negative sides are damage, too many pixels a problem of its own.
-PictureHeader Sized(PictureFormat format, std::int64_t width, std::int64_t height) {
+PictureHeader Sized(PictureKind format, std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0) return Damaged(format, "its header declares no pixels");
     PictureHeader header;
     header.format = format;
@@ -49,28 +49,28 @@ PictureHeader Sized(PictureFormat format, std::int64_t width, std::int64_t heigh
 
 PictureHeader ReadBmp(std::string_view bytes) {
     constexpr std::size_t kInfoAt = 14;
-    if (bytes.size() < kInfoAt + 4) return Damaged(PictureFormat::Bmp, "the file ends inside its header");
+    if (bytes.size() < kInfoAt + 4) return Damaged(PictureKind::Bmp, "the file ends inside its header");
     const std::uint32_t infoSize = LittleEndian32(bytes, kInfoAt);
     if (infoSize == 12) {  // the old core header: 16-bit sides
-        if (bytes.size() < kInfoAt + 8) return Damaged(PictureFormat::Bmp, "the file ends inside its header");
-        return Sized(PictureFormat::Bmp, LittleEndian16(bytes, kInfoAt + 4), LittleEndian16(bytes, kInfoAt + 6));
+        if (bytes.size() < kInfoAt + 8) return Damaged(PictureKind::Bmp, "the file ends inside its header");
+        return Sized(PictureKind::Bmp, LittleEndian16(bytes, kInfoAt + 4), LittleEndian16(bytes, kInfoAt + 6));
     }
-    if (infoSize < 40) return Damaged(PictureFormat::Bmp, "its header has an unknown size");
-    if (bytes.size() < kInfoAt + 12) return Damaged(PictureFormat::Bmp, "the file ends inside its header");
+    if (infoSize < 40) return Damaged(PictureKind::Bmp, "its header has an unknown size");
+    if (bytes.size() < kInfoAt + 12) return Damaged(PictureKind::Bmp, "the file ends inside its header");
     const auto width = static_cast<std::int32_t>(LittleEndian32(bytes, kInfoAt + 4));
     const auto height = static_cast<std::int32_t>(LittleEndian32(bytes, kInfoAt + 8));
     // A negative height is a top-down bitmap.
-    return Sized(PictureFormat::Bmp, width, height < 0 ? -static_cast<std::int64_t>(height) : height);
+    return Sized(PictureKind::Bmp, width, height < 0 ? -static_cast<std::int64_t>(height) : height);
 }
 
 PictureHeader ReadPng(std::string_view bytes) {
     // The signature, then the IHDR chunk: length, type, width, height, bit depth.
-    if (bytes.size() < 8 + 8 + 9) return Damaged(PictureFormat::Png, "the file ends inside its header");
-    if (bytes.substr(12, 4) != "IHDR") return Damaged(PictureFormat::Png, "its first chunk is no IHDR");
+    if (bytes.size() < 8 + 8 + 9) return Damaged(PictureKind::Png, "the file ends inside its header");
+    if (bytes.substr(12, 4) != "IHDR") return Damaged(PictureKind::Png, "its first chunk is no IHDR");
     const std::uint32_t width = BigEndian32(bytes, 16);
     const std::uint32_t height = BigEndian32(bytes, 20);
-    if (width > INT32_MAX || height > INT32_MAX) return Damaged(PictureFormat::Png, "its header declares no pixels");
-    PictureHeader header = Sized(PictureFormat::Png, width, height);
+    if (width > INT32_MAX || height > INT32_MAX) return Damaged(PictureKind::Png, "its header declares no pixels");
+    PictureHeader header = Sized(PictureKind::Png, width, height);
     header.bitsPerChannel = static_cast<int>(Byte(bytes, 24));
     return header;
 }
@@ -90,14 +90,14 @@ PictureHeader ReadJpeg(std::string_view bytes) {
         if (marker == 0xD9 || marker == 0xDA) break;  // end of image, or image data before any frame header
         if (at + 2 > bytes.size()) break;
         const std::uint32_t length = BigEndian16(bytes, at);
-        if (length < 2) return Damaged(PictureFormat::Jpeg, "a segment has an impossible length");
+        if (length < 2) return Damaged(PictureKind::Jpeg, "a segment has an impossible length");
         if (IsJpegFrameMarker(marker)) {
             if (at + 7 > bytes.size()) break;
-            return Sized(PictureFormat::Jpeg, BigEndian16(bytes, at + 5), BigEndian16(bytes, at + 3));
+            return Sized(PictureKind::Jpeg, BigEndian16(bytes, at + 5), BigEndian16(bytes, at + 3));
         }
         at += length;
     }
-    return Damaged(PictureFormat::Jpeg, "no frame header before the image data or within the bytes read");
+    return Damaged(PictureKind::Jpeg, "no frame header before the image data or within the bytes read");
 }
 
 // Skips GIF data sub-blocks (a size byte, that many bytes, until a size of 0); the offset behind
@@ -116,8 +116,8 @@ std::size_t GifColourTableBytes(std::uint32_t flags) { return (flags & 0x80) ? 3
 
 PictureHeader ReadGif(std::string_view bytes) {
     constexpr std::size_t kScreenDescriptorEnd = 13;
-    if (bytes.size() < kScreenDescriptorEnd) return Damaged(PictureFormat::Gif, "the file ends inside its header");
-    PictureHeader header = Sized(PictureFormat::Gif, LittleEndian16(bytes, 6), LittleEndian16(bytes, 8));
+    if (bytes.size() < kScreenDescriptorEnd) return Damaged(PictureKind::Gif, "the file ends inside its header");
+    PictureHeader header = Sized(PictureKind::Gif, LittleEndian16(bytes, 6), LittleEndian16(bytes, 8));
     if (header.problem == PictureProblem::DamagedHeader) return header;
     std::size_t at = kScreenDescriptorEnd + GifColourTableBytes(Byte(bytes, 10));
     while (at < bytes.size()) {
@@ -134,7 +134,7 @@ PictureHeader ReadGif(std::string_view bytes) {
             header.gifFirstFrameEnd = SkipGifSubBlocks(bytes, at);
             return header;
         } else {
-            return Damaged(PictureFormat::Gif, introducer == 0x3B ? "it holds no frame" : "a block of unknown kind");
+            return Damaged(PictureKind::Gif, introducer == 0x3B ? "it holds no frame" : "a block of unknown kind");
         }
     }
     return header;
@@ -147,7 +147,7 @@ bool LooksLikeSvg(std::string_view bytes) {
     return start.find("<svg") != std::string_view::npos;
 }
 
-PictureHeader Unshown(PictureFormat format) {
+PictureHeader Unshown(PictureKind format) {
     PictureHeader header;
     header.format = format;
     return header;
@@ -160,38 +160,38 @@ PictureHeader ReadPictureHeader(std::string_view head) {
     if (StartsWith(head, "\x89PNG\r\n\x1A\n")) return ReadPng(head);
     if (StartsWith(head, "\xFF\xD8\xFF")) return ReadJpeg(head);
     if (StartsWith(head, "GIF87a") || StartsWith(head, "GIF89a")) return ReadGif(head);
-    if (StartsWith(head, "RIFF") && Slice(head, 8, 4) == "WEBP") return Unshown(PictureFormat::WebP);
+    if (StartsWith(head, "RIFF") && Slice(head, 8, 4) == "WEBP") return Unshown(PictureKind::WebP);
     if (StartsWith(head, std::string_view("\0\0\1\0", 4)) || StartsWith(head, std::string_view("\0\0\2\0", 4)))
-        return Unshown(PictureFormat::Ico);
+        return Unshown(PictureKind::Ico);
     if (StartsWith(head, std::string_view("II*\0", 4)) || StartsWith(head, std::string_view("MM\0*", 4)))
-        return Unshown(PictureFormat::Tiff);
+        return Unshown(PictureKind::Tiff);
     if (Slice(head, 4, 4) == "ftyp") {
         const std::string_view brand = Slice(head, 8, 4);
-        if (brand == "avif" || brand == "avis") return Unshown(PictureFormat::Avif);
-        if (brand == "heic" || brand == "heix" || brand == "mif1") return Unshown(PictureFormat::Heic);
+        if (brand == "avif" || brand == "avis") return Unshown(PictureKind::Avif);
+        if (brand == "heic" || brand == "heix" || brand == "mif1") return Unshown(PictureKind::Heic);
     }
-    if (LooksLikeSvg(head)) return Unshown(PictureFormat::Svg);
-    return Unshown(PictureFormat::Unknown);
+    if (LooksLikeSvg(head)) return Unshown(PictureKind::Svg);
+    return Unshown(PictureKind::Unknown);
 }
 
-bool LauncherShowsFormat(PictureFormat format) {
-    return format == PictureFormat::Bmp || format == PictureFormat::Png || format == PictureFormat::Jpeg ||
-           format == PictureFormat::Gif;
+bool LauncherShowsFormat(PictureKind format) {
+    return format == PictureKind::Bmp || format == PictureKind::Png || format == PictureKind::Jpeg ||
+           format == PictureKind::Gif;
 }
 
-std::string_view PictureFormatName(PictureFormat format) {
+std::string_view PictureKindName(PictureKind format) {
     switch (format) {
-        case PictureFormat::Unknown: return "unknown";
-        case PictureFormat::Bmp: return "BMP";
-        case PictureFormat::Png: return "PNG";
-        case PictureFormat::Jpeg: return "JPEG";
-        case PictureFormat::Gif: return "GIF";
-        case PictureFormat::WebP: return "WebP";
-        case PictureFormat::Ico: return "ICO";
-        case PictureFormat::Svg: return "SVG";
-        case PictureFormat::Tiff: return "TIFF";
-        case PictureFormat::Avif: return "AVIF";
-        case PictureFormat::Heic: return "HEIC";
+        case PictureKind::Unknown: return "unknown";
+        case PictureKind::Bmp: return "BMP";
+        case PictureKind::Png: return "PNG";
+        case PictureKind::Jpeg: return "JPEG";
+        case PictureKind::Gif: return "GIF";
+        case PictureKind::WebP: return "WebP";
+        case PictureKind::Ico: return "ICO";
+        case PictureKind::Svg: return "SVG";
+        case PictureKind::Tiff: return "TIFF";
+        case PictureKind::Avif: return "AVIF";
+        case PictureKind::Heic: return "HEIC";
     }
     return "unknown";
 }

@@ -13,7 +13,7 @@
 
 namespace ql {
 
-enum class PictureFormat {
+enum class PictureKind {
     Unknown,
     // Shown by the launcher.
     Bmp,
@@ -29,11 +29,14 @@ enum class PictureFormat {
     Heic,
 };
 
-// The most pixels a picture may declare (width x height, also for a GIF's first frame), so that
-// its decoded form (4 bytes a pixel, 8 for 16 bits a channel) stays within 128 MB.
-constexpr std::uint64_t kMaxPicturePixels = 4096ull * 4096ull;
+// The most pixels a picture may declare (width x height, also for a GIF's first frame): 2048 x
+// 2048, or a 16:9 picture of 2730 x 1536; ample for a button or the 1024 x 78 banner. Decoding
+// one at the limit holds start-up about half a second (Wine on a 2-core PC) and needs at most
+// 4 MP x 15 bytes (GDI+'s decoded form at up to 8 bytes a pixel for 16 bits a channel, the
+// 4-byte copy it hands out and the 3-byte bitmap made of it) plus the file: under 80 MB.
+constexpr std::uint64_t kMaxPicturePixels = 2048ull * 2048ull;
 // The largest picture file that is read into memory to be decoded.
-constexpr std::uint64_t kMaxPictureFileBytes = 32ull * 1024 * 1024;
+constexpr std::uint64_t kMaxPictureFileBytes = 16ull * 1024 * 1024;
 // How much of the start of a file the header reading needs at most (a JPEG's size may stand
 // behind metadata segments of up to 64 KB each; a few of those are allowed).
 constexpr std::size_t kPictureHeadBytes = 256 * 1024;
@@ -46,7 +49,7 @@ enum class PictureProblem {
 };
 
 struct PictureHeader {
-    PictureFormat format = PictureFormat::Unknown;
+    PictureKind format = PictureKind::Unknown;
     std::optional<PixelSize> size;  // as the header declares it, when it could be read
     int bitsPerChannel = 0;         // PNG only: 16 decodes to 8 bytes a pixel
     // GIF only: the bytes up to the end of the first frame's image data; the decoder gets
@@ -61,10 +64,10 @@ struct PictureHeader {
 PictureHeader ReadPictureHeader(std::string_view head);
 
 // Whether the launcher shows pictures of this format at all.
-bool LauncherShowsFormat(PictureFormat format);
+bool LauncherShowsFormat(PictureKind format);
 
 // The format's usual name ("PNG", "WebP", ...), "unknown" for Unknown.
-std::string_view PictureFormatName(PictureFormat format);
+std::string_view PictureKindName(PictureKind format);
 
 // The names of the formats the launcher shows, for messages: "BMP, PNG, JPEG or GIF".
 constexpr std::string_view kShownPictureFormats = "BMP, PNG, JPEG or GIF (its first frame)";

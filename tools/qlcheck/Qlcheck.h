@@ -30,6 +30,7 @@ struct QlcheckSystem {
     SystemProbe* probe = nullptr; // display and drive questions; none outside Windows
     bool colour = false;          // the report goes to a terminal that shows ANSI colours
     MenuPreview* preview = nullptr; // draws the launcher's screen; none outside Windows
+    PictureDecoder* pictures = nullptr; // the launcher's picture loading; none outside Windows
 };
 
 // Reads the menu file named in the command tail as the launcher does, with the warnings

@@ -14,6 +14,7 @@
 #include "tools/qlcheck/win32/Win32Console.h"
 #include "tools/qlcheck/win32/Win32MenuFile.h"
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
+#include "tools/qlcheck/win32/Win32PictureDecoder.h"
 #include "tools/qlcheck/win32/Win32SystemProbe.h"
 #include "win32/platform/WideText.h"
 
@@ -40,7 +41,8 @@ int wmain(int argc, wchar_t** argv) {
     ql::win32::Win32CheckFileSystem files;
     ql::win32::Win32SystemProbe probe;
     ql::win32::Win32MenuPreview preview;
-    ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour(), &preview};
+    ql::win32::Win32PictureDecoder pictures;
+    ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour(), &preview, &pictures};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

@@ -48,7 +48,7 @@ private:
     HANDLE handle_;
 };
 
-bool IsDecodedFormat(PictureFormat format) { return LauncherShowsFormat(format) && format != PictureFormat::Bmp; }
+bool IsDecodedFormat(PictureKind format) { return LauncherShowsFormat(format) && format != PictureKind::Bmp; }
 
 // The file's bytes as a stream GDI+ reads, cut for a GIF behind its first frame; null when the
 // header says the picture is damaged or too large.
@@ -64,7 +64,7 @@ IStream* OpenPictureStream(FileHandle& file, std::string_view signature, ULONGLO
     const PictureHeader header = ReadPictureHeader(std::string_view(bytes, size));
     ULONGLONG streamSize = size;
     bool usable = read && header.problem == PictureProblem::None;
-    if (usable && header.format == PictureFormat::Gif) {
+    if (usable && header.format == PictureKind::Gif) {
         usable = header.gifFirstFrameEnd != 0;
         bytes[header.gifFirstFrameEnd] = 0x3B;
         streamSize = header.gifFirstFrameEnd + 1;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using ql::PictureFormat;
+using ql::PictureKind;
 using ql::PictureHeader;
 using ql::PictureProblem;
 using ql::PixelSize;
@@ -55,42 +55,43 @@ std::string Gif(unsigned width, unsigned height, int frames) {
 struct Case {
     const char* name;
     std::string bytes;
-    PictureFormat format;
+    PictureKind format;
     PictureProblem problem;
     std::optional<PixelSize> size;
 };
 
 TEST(PictureHeader, FormatSizeAndProblemComeFromTheFirstBytes) {
     const Case cases[] = {
-        {"bmp", Bmp(128, 96), PictureFormat::Bmp, PictureProblem::None, PixelSize{128, 96}},
-        {"top-down bmp", Bmp(20, -10), PictureFormat::Bmp, PictureProblem::None, PixelSize{20, 10}},
-        {"core-header bmp", "BM" + std::string(12, '\0') + Le32(12) + Le16(7) + Le16(9), PictureFormat::Bmp,
+        {"bmp", Bmp(128, 96), PictureKind::Bmp, PictureProblem::None, PixelSize{128, 96}},
+        {"top-down bmp", Bmp(20, -10), PictureKind::Bmp, PictureProblem::None, PixelSize{20, 10}},
+        {"core-header bmp", "BM" + std::string(12, '\0') + Le32(12) + Le16(7) + Le16(9), PictureKind::Bmp,
          PictureProblem::None, PixelSize{7, 9}},
-        {"png", Png(64, 32), PictureFormat::Png, PictureProblem::None, PixelSize{64, 32}},
-        {"1x1 png", Png(1, 1), PictureFormat::Png, PictureProblem::None, PixelSize{1, 1}},
-        {"png bomb", Png(60000, 60000), PictureFormat::Png, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
-        {"png at the limit", Png(4096, 4096), PictureFormat::Png, PictureProblem::None, PixelSize{4096, 4096}},
-        {"png one row over", Png(4096, 4097), PictureFormat::Png, PictureProblem::TooManyPixels, PixelSize{4096, 4097}},
-        {"png of no pixels", Png(0, 10), PictureFormat::Png, PictureProblem::DamagedHeader, std::nullopt},
-        {"png cut in its header", Png(64, 32).substr(0, 20), PictureFormat::Png, PictureProblem::DamagedHeader,
+        {"png", Png(64, 32), PictureKind::Png, PictureProblem::None, PixelSize{64, 32}},
+        {"1x1 png", Png(1, 1), PictureKind::Png, PictureProblem::None, PixelSize{1, 1}},
+        {"png bomb", Png(60000, 60000), PictureKind::Png, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
+        {"png at the limit", Png(2048, 2048), PictureKind::Png, PictureProblem::None, PixelSize{2048, 2048}},
+        {"png one row over", Png(2048, 2049), PictureKind::Png, PictureProblem::TooManyPixels, PixelSize{2048, 2049}},
+        {"wide png within", Png(4096, 1024), PictureKind::Png, PictureProblem::None, PixelSize{4096, 1024}},
+        {"png of no pixels", Png(0, 10), PictureKind::Png, PictureProblem::DamagedHeader, std::nullopt},
+        {"png cut in its header", Png(64, 32).substr(0, 20), PictureKind::Png, PictureProblem::DamagedHeader,
          std::nullopt},
-        {"jpeg", Jpeg(640, 480), PictureFormat::Jpeg, PictureProblem::None, PixelSize{640, 480}},
-        {"progressive jpeg", Jpeg(33, 17, 0xC2), PictureFormat::Jpeg, PictureProblem::None, PixelSize{33, 17}},
-        {"jpeg bomb", Jpeg(60000, 60000), PictureFormat::Jpeg, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
-        {"jpeg cut before its frame", Jpeg(640, 480).substr(0, 22), PictureFormat::Jpeg,
+        {"jpeg", Jpeg(640, 480), PictureKind::Jpeg, PictureProblem::None, PixelSize{640, 480}},
+        {"progressive jpeg", Jpeg(33, 17, 0xC2), PictureKind::Jpeg, PictureProblem::None, PixelSize{33, 17}},
+        {"jpeg bomb", Jpeg(60000, 60000), PictureKind::Jpeg, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
+        {"jpeg cut before its frame", Jpeg(640, 480).substr(0, 22), PictureKind::Jpeg,
          PictureProblem::DamagedHeader, std::nullopt},
-        {"gif", Gif(48, 40, 1), PictureFormat::Gif, PictureProblem::None, PixelSize{48, 40}},
-        {"gif bomb", Gif(60000, 60000, 1), PictureFormat::Gif, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
-        {"gif without a frame", Gif(48, 40, 0), PictureFormat::Gif, PictureProblem::DamagedHeader, std::nullopt},
-        {"webp", "RIFF" + Le32(100) + "WEBPVP8 ", PictureFormat::WebP, PictureProblem::NotShown, std::nullopt},
-        {"ico", Bytes({0, 0, 1, 0, 1, 0}), PictureFormat::Ico, PictureProblem::NotShown, std::nullopt},
-        {"svg", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>", PictureFormat::Svg,
+        {"gif", Gif(48, 40, 1), PictureKind::Gif, PictureProblem::None, PixelSize{48, 40}},
+        {"gif bomb", Gif(60000, 60000, 1), PictureKind::Gif, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
+        {"gif without a frame", Gif(48, 40, 0), PictureKind::Gif, PictureProblem::DamagedHeader, std::nullopt},
+        {"webp", "RIFF" + Le32(100) + "WEBPVP8 ", PictureKind::WebP, PictureProblem::NotShown, std::nullopt},
+        {"ico", Bytes({0, 0, 1, 0, 1, 0}), PictureKind::Ico, PictureProblem::NotShown, std::nullopt},
+        {"svg", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>", PictureKind::Svg,
          PictureProblem::NotShown, std::nullopt},
-        {"tiff", std::string("II*\0\x08\0\0\0", 8), PictureFormat::Tiff, PictureProblem::NotShown, std::nullopt},
-        {"avif", Be32(28) + "ftypavif", PictureFormat::Avif, PictureProblem::NotShown, std::nullopt},
-        {"text", "! a menu file, not a picture", PictureFormat::Unknown, PictureProblem::NotShown, std::nullopt},
-        {"empty file", "", PictureFormat::Unknown, PictureProblem::NotShown, std::nullopt},
-        {"one byte", "B", PictureFormat::Unknown, PictureProblem::NotShown, std::nullopt},
+        {"tiff", std::string("II*\0\x08\0\0\0", 8), PictureKind::Tiff, PictureProblem::NotShown, std::nullopt},
+        {"avif", Be32(28) + "ftypavif", PictureKind::Avif, PictureProblem::NotShown, std::nullopt},
+        {"text", "! a menu file, not a picture", PictureKind::Unknown, PictureProblem::NotShown, std::nullopt},
+        {"empty file", "", PictureKind::Unknown, PictureProblem::NotShown, std::nullopt},
+        {"one byte", "B", PictureKind::Unknown, PictureProblem::NotShown, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +110,7 @@ TEST(PictureHeader, FormatSizeAndProblemComeFromTheFirstBytes) {
 
 TEST(PictureHeader, TheNameDoesNotDecideTheFormat) {
     // Only bytes are read: a PNG is a PNG whatever it is called, and "BM" text is a bitmap header.
-    EXPECT_EQ(PictureFormat::Png, ReadPictureHeader(Png(2, 2)).format);
+    EXPECT_EQ(PictureKind::Png, ReadPictureHeader(Png(2, 2)).format);
     EXPECT_EQ(PictureProblem::DamagedHeader, ReadPictureHeader("BM").problem);
 }
 
@@ -135,12 +136,12 @@ TEST(PictureHeader, GifFrameLargerThanTheLimitIsTooManyPixels) {
 }
 
 TEST(PictureHeader, ShownFormatsAndNames) {
-    for (PictureFormat shown : {PictureFormat::Bmp, PictureFormat::Png, PictureFormat::Jpeg, PictureFormat::Gif})
+    for (PictureKind shown : {PictureKind::Bmp, PictureKind::Png, PictureKind::Jpeg, PictureKind::Gif})
         EXPECT_TRUE(ql::LauncherShowsFormat(shown));
-    for (PictureFormat other : {PictureFormat::Unknown, PictureFormat::WebP, PictureFormat::Ico, PictureFormat::Svg})
+    for (PictureKind other : {PictureKind::Unknown, PictureKind::WebP, PictureKind::Ico, PictureKind::Svg})
         EXPECT_FALSE(ql::LauncherShowsFormat(other));
-    EXPECT_EQ("WebP", ql::PictureFormatName(PictureFormat::WebP));
-    EXPECT_EQ("JPEG", ql::PictureFormatName(PictureFormat::Jpeg));
+    EXPECT_EQ("WebP", ql::PictureKindName(PictureKind::WebP));
+    EXPECT_EQ("JPEG", ql::PictureKindName(PictureKind::Jpeg));
 }
 
 }  // namespace
