@@ -4,16 +4,20 @@ converted to BMP (a JPEG within a named tolerance), an unavailable entry the bla
 that Windows makes of its bitmap; hostile pictures leave the launcher up and the other
 entries shown."""
 
+import json
 import os
+import shutil
 import struct
 import time
 import zlib
 
 from qlharness import pictures
 from qlharness.bitmaps import write_bmp
-from qlharness.constants import BANNER, CLOSE, ENTRY_BUTTONS, NOTEPAD
+from qlharness.constants import BANNER, CLOSE, DESKTOP_SIZE, ENTRY_BUTTONS, NOTEPAD
+from qlharness.screen import Screenshot
 from qlharness.session import control, image, image_pixels
 from qlharness.testing import LauncherTestCase, entry_block, main
+from qlharness.waiting import wait_until
 
 BACKDROP = (214, 224, 236)  # the window's -k colour, over which transparent parts are laid
 BACKGROUND = f'-k "{BACKDROP[0]}:{BACKDROP[1]}:{BACKDROP[2]}"'
@@ -58,11 +62,11 @@ class Pictures(LauncherTestCase):
                          self.file("photo.jpg"))
         pictures.convert(self.file("photo.jpg"), "BMP3:" + self.file("photo-jpg.bmp"))
 
-    def test_each_format_shows_as_its_bmp_conversion(self):
+    def format_menu(self):
+        """Each format beside its BMP conversion; entries 2 and 5 need prerequisite files, so
+        they are unavailable here."""
         self.make_pictures()
-        s = self.session
-        path = s.windows_path
-        # Entries 2 and 5 need prerequisite files, so they are unavailable here.
+        path = self.session.windows_path
         lines = [BACKGROUND, f'-x "{path("icon.png")}"']
         lines += entry_block(NOTEPAD, "PNG", path("icon.png"))               # 0
         lines += entry_block(NOTEPAD, "PNG as BMP", path("icon-png.bmp"))    # 1
@@ -72,7 +76,10 @@ class Pictures(LauncherTestCase):
         lines += entry_block(UNAVAILABLE, "Unavailable JPEG", path("photo.jpg"))  # 5
         lines += entry_block(NOTEPAD, "GIF", path("icon.gif"))               # 6
         lines += entry_block(NOTEPAD, "GIF as BMP", path("icon-gif.bmp"))    # 7
-        window = self.start_and_wait_up(lines, images="pixels")
+        return lines
+
+    def test_each_format_shows_as_its_bmp_conversion(self):
+        window = self.start_and_wait_up(self.format_menu(), images="pixels")
 
         def pixels(entry):
             return image_pixels(window, ENTRY_BUTTONS[entry])
@@ -102,6 +109,38 @@ class Pictures(LauncherTestCase):
             self.assertEqual((rect[2] - rect[0], rect[3] - rect[1]),
                              (image(window, CLOSE)["width"], image(window, CLOSE)["height"]))
             self.assertGreater(image(window, CLOSE)["colourful"], 0)
+
+    def test_the_preview_draws_them_as_the_launcher(self):
+        s = self.session
+        menu = s.write_config("menu.txt", self.format_menu())
+        done = s.prefix.run(os.environ["QL_E2E_QLCHECK"], "--preview", s.windows_path("preview.png"), "--size",
+                            f"{DESKTOP_SIZE[0]}x{DESKTOP_SIZE[1]}", menu, cwd=s.work, display=s.display.name)
+        self.assertIn(done.returncode, (0, 1), done.stderr.decode("utf-8"))  # 1: warnings, not a failure
+        picture = Screenshot.load(self.file("preview.png"))
+        s.xdotool("mousemove", "--sync", str(DESKTOP_SIZE[0] - 1), str(DESKTOP_SIZE[1] - 1))  # hovering nothing
+        s.start_launcher("-f" + menu)
+        window = s.wait_launcher_up()
+
+        def button(entry):
+            left, top, right, bottom = control(window, ENTRY_BUTTONS[entry])["rect"]
+            pixels = list(picture.pixels((left, top, right, bottom)))
+            return [pixels[y * (right - left):(y + 1) * (right - left)] for y in range(bottom - top)]
+        # In the preview's picture each button shows its picture as the button of its BMP
+        # conversion shows that; then the picture is the launcher's screen, pixel for pixel.
+        self.assert_same_pixels(button(1), button(0), "PNG in the preview")
+        self.assert_same_pixels(button(7), button(6), "GIF in the preview")
+        self.assertLessEqual(pictures.largest_difference(button(4), button(3)), JPEG_TOLERANCE)
+        last = {}
+
+        def same():
+            last["difference"] = s.screenshot().region(picture.width, picture.height).differing_pixels(picture)
+            return last["difference"][0] == 0
+        try:
+            wait_until(same, 90, "the launcher's screen to equal the preview")  # it paints after it shows
+        except AssertionError:
+            s.screenshot("launcher.png")
+            shutil.copyfile(self.file("preview.png"), os.path.join(s.artifacts, "preview.png"))
+            self.fail(f"the launcher's screen is not the preview: {last['difference']} (launcher.png, preview.png)")
 
     def test_a_transparent_banner_lies_on_the_window_colour(self):
         pictures.write_png(self.file("banner.png"), SIZE, pictures.icon(SIZE))
@@ -140,8 +179,23 @@ class Pictures(LauncherTestCase):
         lines = [BACKGROUND, f'-h "{s.windows_path("bomb.png")}"', f'-x "{s.windows_path("truncated.png")}"']
         for name in files:
             lines += entry_block(NOTEPAD, name, s.windows_path(name))
+        menu = s.write_config("menu.txt", lines)
+        # qlcheck.exe loads each picture as the launcher does and says which cannot be shown.
+        done = s.prefix.run(os.environ["QL_E2E_QLCHECK"], "--json", menu, cwd=s.work, display=s.display.name)
+        report = json.loads(done.stdout.decode("utf-8"))
+        verdicts = {os.path.basename(p["path"].replace("\\", "/")): (p["decoding"], p["shown"])
+                    for p in report["pictures"] if p["control"].startswith("entry")}
+        self.assertEqual({"deep.png": ("decoded", True), "good.png": ("decoded", True), "many.gif": ("decoded", True),
+                          "tiny.png": ("decoded", True), "tiny.bmp": ("decoded", True),
+                          "bomb.png": ("not tried", False), "truncated.png": ("failed", False)},
+                         {name: verdict for name, verdict in verdicts.items() if name != "corrupt.jpg"})
+        self.assertFalse(verdicts["corrupt.jpg"][1])
+        codes = {w["code"] for w in report["warnings"]}
+        self.assertTrue({"image-too-large", "image-unreadable"} <= codes, codes)
+
         started = time.monotonic()
-        window = self.start_and_wait_up(lines, images="pixels")
+        s.start_launcher("-f" + menu)
+        window = s.wait_launcher_up(images="pixels")
         took = time.monotonic() - started
         shown = {name: image(window, ENTRY_BUTTONS[i])["hasImage"] for i, name in enumerate(files)}
         self.assertEqual({"bomb.png": False, "truncated.png": False, "corrupt.jpg": False, "many.gif": True,
