@@ -124,7 +124,7 @@ PictureHeader ReadGif(std::string_view bytes) {
         const std::uint32_t introducer = Byte(bytes, at);
         if (introducer == 0x21) {  // extension: label, then sub-blocks
             at = at + 2 <= bytes.size() ? SkipGifSubBlocks(bytes, at + 2) : 0;
-            if (at == 0) return header;  // ends beyond the bytes read
+            if (at == 0) return header;   // ends beyond the bytes read
         } else if (introducer == 0x2C) {  // the first frame: descriptor, colour table, code size, data
             if (at + 10 > bytes.size()) return header;
             const std::uint64_t framePixels =

@@ -51,8 +51,9 @@ GdiPlus* GdiPlus::Get() {
 bool GdiPlus::Load() {
     const HMODULE library = LoadGdiPlusLibrary();
     if (library == nullptr) return false;
-    int (WINAPI* startup)(ULONG_PTR*, const StartupInput*, void*) = nullptr;
-    if (!Find(library, "GdiplusStartup", startup) || !Find(library, "GdipCreateBitmapFromStream", CreateBitmapFromStream) ||
+    int(WINAPI * startup)(ULONG_PTR*, const StartupInput*, void*) = nullptr;
+    if (!Find(library, "GdiplusStartup", startup) ||
+        !Find(library, "GdipCreateBitmapFromStream", CreateBitmapFromStream) ||
         !Find(library, "GdipGetImageWidth", GetImageWidth) || !Find(library, "GdipGetImageHeight", GetImageHeight) ||
         !Find(library, "GdipBitmapLockBits", BitmapLockBits) ||
         !Find(library, "GdipBitmapUnlockBits", BitmapUnlockBits) || !Find(library, "GdipDisposeImage", DisposeImage))

@@ -27,16 +27,16 @@ public:
     // (the pictures that need it are then not shown).
     static GdiPlus* Get();
 
-    int (WINAPI* CreateBitmapFromStream)(IStream* stream, Bitmap** bitmap) = nullptr;
-    int (WINAPI* GetImageWidth)(Bitmap* image, UINT* width) = nullptr;
-    int (WINAPI* GetImageHeight)(Bitmap* image, UINT* height) = nullptr;
-    int (WINAPI* BitmapLockBits)(Bitmap* bitmap, const RECT* rect, UINT flags, INT format, LockedPixels* data) = nullptr;
-    int (WINAPI* BitmapUnlockBits)(Bitmap* bitmap, LockedPixels* data) = nullptr;
-    int (WINAPI* DisposeImage)(Bitmap* image) = nullptr;
+    int(WINAPI* CreateBitmapFromStream)(IStream* stream, Bitmap** bitmap) = nullptr;
+    int(WINAPI* GetImageWidth)(Bitmap* image, UINT* width) = nullptr;
+    int(WINAPI* GetImageHeight)(Bitmap* image, UINT* height) = nullptr;
+    int(WINAPI* BitmapLockBits)(Bitmap* bitmap, const RECT* rect, UINT flags, INT format, LockedPixels* data) = nullptr;
+    int(WINAPI* BitmapUnlockBits)(Bitmap* bitmap, LockedPixels* data) = nullptr;
+    int(WINAPI* DisposeImage)(Bitmap* image) = nullptr;
 
-    static constexpr UINT kLockRead = 1;                  // ImageLockModeRead
-    static constexpr INT kFormat32bppArgb = 0x26200A;     // PixelFormat32bppARGB
-    static constexpr int kOk = 0;                         // Status Ok
+    static constexpr UINT kLockRead = 1;               // ImageLockModeRead
+    static constexpr INT kFormat32bppArgb = 0x26200A;  // PixelFormat32bppARGB
+    static constexpr int kOk = 0;                      // Status Ok
 
 private:
     bool Load();

@@ -91,8 +91,8 @@ public:
         info_.biPlanes = 1;
         info_.biBitCount = 24;
         info_.biCompression = BI_RGB;
-        bitmap_ = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info_), DIB_RGB_COLORS, &bits_,
-                                   nullptr, 0);
+        bitmap_ =
+            CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info_), DIB_RGB_COLORS, &bits_, nullptr, 0);
     }
     ~DibSection() {
         if (bitmap_ != nullptr) DeleteObject(bitmap_);
@@ -132,7 +132,8 @@ HBITMAP DecodeScaled(IStream* stream, Rgb backdrop, PixelSize size) {
         const DibSection dib(width, height);
         if (dib.bitmap() != nullptr) {
             for (UINT y = 0; y < height; ++y) {
-                const BYTE* from = static_cast<const BYTE*>(pixels.scan0) + static_cast<std::ptrdiff_t>(y) * pixels.stride;
+                const BYTE* from =
+                    static_cast<const BYTE*>(pixels.scan0) + static_cast<std::ptrdiff_t>(y) * pixels.stride;
                 BYTE* to = dib.Row(y);
                 for (UINT x = 0; x < width; ++x, from += 4, to += 3) {
                     const Rgb colour = CompositeOver(Rgb{from[2], from[1], from[0]}, from[3], backdrop);
@@ -161,7 +162,8 @@ HBITMAP ToMonochrome(HBITMAP colour, PixelSize size) {
     request.bmiHeader.biCompression = BI_RGB;
     std::vector<BYTE> pixels(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
     const HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, colour, 0, static_cast<UINT>(size.height), pixels.data(), &request, DIB_RGB_COLORS);
+    const int rows =
+        GetDIBits(screen, colour, 0, static_cast<UINT>(size.height), pixels.data(), &request, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
     DeleteObject(colour);
     if (rows != size.height) return nullptr;

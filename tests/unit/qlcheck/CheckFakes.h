@@ -14,7 +14,8 @@
 namespace ql::testing {
 
 // The start of a 1 x 1 bitmap file: file header, then the info header's size, width and height.
-inline const std::string kBitmapStart = std::string("BM") + std::string(12, '\0') + std::string("\x28\0\0\0\1\0\0\0\1\0\0\0", 12);
+inline const std::string kBitmapStart =
+    std::string("BM") + std::string(12, '\0') + std::string("\x28\0\0\0\1\0\0\0\1\0\0\0", 12);
 
 // Paths that exist, by kind; a file's bytes are what ReadStart sees. Any other path is missing.
 class FakeFiles : public CheckFileSystem {

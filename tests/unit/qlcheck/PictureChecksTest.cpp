@@ -25,8 +25,8 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height) {
 
 // A GIF of 2 x 2 pixels; whole, or cut inside its first frame.
 std::string Gif(bool whole) {
-    const std::string gif = std::string("GIF89a\x02\0\x02\0\0\0\0", 13) + std::string("\x2C\0\0\0\0\x02\0\x02\0\0", 10) +
-                            std::string("\x02\x02\x4C\x01\0\x3B", 6);
+    const std::string gif = std::string("GIF89a\x02\0\x02\0\0\0\0", 13) +
+                            std::string("\x2C\0\0\0\0\x02\0\x02\0\0", 10) + std::string("\x02\x02\x4C\x01\0\x3B", 6);
     return whole ? gif : gif.substr(0, gif.size() - 3);
 }
 
@@ -52,11 +52,14 @@ TEST(PictureChecks, EachPictureTheLauncherCannotShowHasItsWarning) {
         {"bmp", kBitmapStart, nullptr, nullptr},
         {"png", PngHeader(96, 64), nullptr, nullptr},
         {"gif", Gif(true), nullptr, nullptr},
-        {"webp", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "image-not-bitmap", "is a picture in the WebP format, and the launcher shows only BMP"},
+        {"webp", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "image-not-bitmap",
+         "is a picture in the WebP format, and the launcher shows only BMP"},
         {"svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "image-not-bitmap", "is a picture in the SVG format"},
         {"text", "just text", "image-not-bitmap", "in no picture format the launcher knows"},
-        {"png bomb", PngHeader(60000, 60000), "image-too-large", "declares 60000 x 60000 pixels, more than the 4194304"},
-        {"png cut in its header", PngHeader(96, 64).substr(0, 20), "image-unreadable", "the file ends inside its header"},
+        {"png bomb", PngHeader(60000, 60000), "image-too-large",
+         "declares 60000 x 60000 pixels, more than the 4194304"},
+        {"png cut in its header", PngHeader(96, 64).substr(0, 20), "image-unreadable",
+         "the file ends inside its header"},
         {"gif cut in its frame", Gif(false), "image-unreadable", "ends inside its first frame"},
         {"bmp cut in its header", "BM\x36", "image-unreadable", "cannot be read as a BMP picture"},
     };

@@ -6,8 +6,8 @@
 
 namespace {
 
-using ql::PictureKind;
 using ql::PictureHeader;
+using ql::PictureKind;
 using ql::PictureProblem;
 using ql::PixelSize;
 using ql::ReadPictureHeader;
@@ -29,8 +29,7 @@ std::string Bmp(int width, int height) {
 }
 
 std::string Png(unsigned width, unsigned height, int depth = 8) {
-    return "\x89PNG\r\n\x1A\n" + Be32(13) + "IHDR" + Be32(width) + Be32(height) + Bytes({depth, 6, 0, 0, 0}) +
-           Be32(0);
+    return "\x89PNG\r\n\x1A\n" + Be32(13) + "IHDR" + Be32(width) + Be32(height) + Bytes({depth, 6, 0, 0, 0}) + Be32(0);
 }
 
 // SOI, an APP0 segment, then a baseline or progressive frame header.
@@ -78,8 +77,8 @@ TEST(PictureHeader, FormatSizeAndProblemComeFromTheFirstBytes) {
         {"jpeg", Jpeg(640, 480), PictureKind::Jpeg, PictureProblem::None, PixelSize{640, 480}},
         {"progressive jpeg", Jpeg(33, 17, 0xC2), PictureKind::Jpeg, PictureProblem::None, PixelSize{33, 17}},
         {"jpeg bomb", Jpeg(60000, 60000), PictureKind::Jpeg, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
-        {"jpeg cut before its frame", Jpeg(640, 480).substr(0, 22), PictureKind::Jpeg,
-         PictureProblem::DamagedHeader, std::nullopt},
+        {"jpeg cut before its frame", Jpeg(640, 480).substr(0, 22), PictureKind::Jpeg, PictureProblem::DamagedHeader,
+         std::nullopt},
         {"gif", Gif(48, 40, 1), PictureKind::Gif, PictureProblem::None, PixelSize{48, 40}},
         {"gif bomb", Gif(60000, 60000, 1), PictureKind::Gif, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
         {"gif without a frame", Gif(48, 40, 0), PictureKind::Gif, PictureProblem::DamagedHeader, std::nullopt},

@@ -47,7 +47,7 @@ void JudgePicture(PictureCheck& check, const PictureHeader& header, bool tooLarg
     if (!LauncherShowsFormat(header.format)) {
         warnings.Add(check.line, "image-not-bitmap", [&] {
             const std::string is = header.format == PictureKind::Unknown ? " is in no picture format the launcher knows"
-                                                                           : " is a picture in the " + format + " format";
+                                                                         : " is a picture in the " + format + " format";
             return named + is + ", and the launcher shows only " + std::string(kShownPictureFormats) +
                    ", so nothing is shown";
         });
@@ -84,8 +84,8 @@ void JudgePicture(PictureCheck& check, const PictureHeader& header, bool tooLarg
     if (check.decoding == PictureCheck::Decoding::Failed) {
         check.warned = true;
         warnings.Add(check.line, "image-unreadable", [&] {
-            return named + " has a sound " + format + " header, but the launcher's loading could not decode it, so "
-                   "nothing is shown";
+            return named + " has a sound " + format +
+                   " header, but the launcher's loading could not decode it, so nothing is shown";
         });
     }
 }
