@@ -70,9 +70,7 @@ PictureHeader ReadPng(std::string_view bytes) {
     const std::uint32_t width = BigEndian32(bytes, 16);
     const std::uint32_t height = BigEndian32(bytes, 20);
     if (width > INT32_MAX || height > INT32_MAX) return Damaged(PictureKind::Png, "its header declares no pixels");
-    PictureHeader header = Sized(PictureKind::Png, width, height);
-    header.bitsPerChannel = static_cast<int>(Byte(bytes, 24));
-    return header;
+    return Sized(PictureKind::Png, width, height);
 }
 
 bool IsJpegFrameMarker(std::uint32_t marker) {

@@ -51,7 +51,6 @@ enum class PictureProblem {
 struct PictureHeader {
     PictureKind format = PictureKind::Unknown;
     std::optional<PixelSize> size;  // as the header declares it, when it could be read
-    int bitsPerChannel = 0;         // PNG only: 16 decodes to 8 bytes a pixel
     // GIF only: the bytes up to the end of the first frame's image data; the decoder gets
     // these and a trailer byte, so that it never walks the other frames.
     std::size_t gifFirstFrameEnd = 0;

@@ -113,10 +113,9 @@ TEST(PictureHeader, TheNameDoesNotDecideTheFormat) {
     EXPECT_EQ(PictureProblem::DamagedHeader, ReadPictureHeader("BM").problem);
 }
 
-TEST(PictureHeader, SixteenBitPngIsReadWithItsDepth) {
-    const PictureHeader header = ReadPictureHeader(Png(300, 200, 16));
-    EXPECT_EQ(16, header.bitsPerChannel);
-    EXPECT_EQ(PictureProblem::None, header.problem);
+TEST(PictureHeader, SixteenBitPngCountsByItsPixelsAlone) {
+    // 8 bytes a pixel once decoded: the pixel limit is set low enough for that.
+    EXPECT_EQ(PictureProblem::None, ReadPictureHeader(Png(2048, 2048, 16)).problem);
 }
 
 TEST(PictureHeader, GifFirstFrameEndsBeforeTheSecond) {
