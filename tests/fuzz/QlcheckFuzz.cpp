@@ -151,9 +151,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args = {u"--command-tail", u"-f \"menu.txt\" " + ql::FromUtf8(input.substr(0, lineEnd))};
         file = input.substr(lineEnd);
     }
-    // A picture's header: a GIF's first frame ends within the bytes, a size has pixels.
+    // A picture's header: a GIF's first frame ends within the bytes (the launcher writes its
+    // trailer there, into a byte of its own), a size has pixels.
     const ql::PictureHeader header = ql::ReadPictureHeader(input);
-    Require(header.gifFirstFrameEnd <= input.size());  // the launcher writes its trailer there, in a byte of its own
+    Require(header.gifFirstFrameEnd <= input.size());
     Require(!header.size || (header.size->width > 0 && header.size->height > 0));
     Require(header.problem != ql::PictureProblem::None || ql::LauncherShowsFormat(header.format));
 
