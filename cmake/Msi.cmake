@@ -18,7 +18,7 @@ endif()
 # Fixed for every version: this is how a newer package finds the older one it replaces.
 set(QL_MSI_UPGRADE_CODE 6B1D3C52-8F0A-4E77-9C2B-5A4E1F0D7C31)
 set(QL_MSI_FILE ${PROJECT_BINARY_DIR}/package/QLauncher-${PROJECT_VERSION}-${QL_PACKAGE_ARCH}.msi)
-file(GLOB QL_MSI_INPUTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/images/*.bmp)
+file(GLOB QL_MSI_INPUTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/images/*.bmp ${PROJECT_SOURCE_DIR}/examples/images/*.png)
 list(APPEND QL_MSI_INPUTS ${PROJECT_SOURCE_DIR}/packaging/QLauncher.wxs ${PROJECT_SOURCE_DIR}/cmake/BuildMsi.cmake
      ${QL_PACKAGE_TEXT}/OPERATOR-GUIDE.txt ${QL_PACKAGE_TEXT}/menu.txt)
 

@@ -16,8 +16,6 @@ namespace ql {
 
 namespace {
 
-constexpr Rgb kDefaultBackground{232, 232, 232};
-
 // The state of one load, and what it does with each examined line.
 class ConfigurationLoad {
 public:

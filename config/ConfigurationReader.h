@@ -12,6 +12,9 @@
 
 namespace ql {
 
+// The window's background colour when the file gives no valid -k.
+constexpr Rgb kDefaultBackground{232, 232, 232};
+
 // Resets the records, opens the file at path (or reports it missing to the view and returns),
 // reads it line by line, and finally makes the background brush if no valid -k made one.
 // observer, when given, hears what the reader takes and ignores; it changes nothing.

@@ -3,13 +3,15 @@
 
 res/images/QLauncher.ico   application icon: 32x32/16x16 at 4 bits, 48/32/16 at 8 bits, 48/32/16 at 32 bits
 res/images/banner.bmp      default banner, 1024x78, 24 bits
-examples/images/*.bmp      pictures of the example menu's eight entries and its Close button
+examples/images/*.bmp      pictures of the example menu's entries and its Close button
+examples/images/*.png      the example entries drawn with a transparent ground, to show that PNG works
 
 Run from anywhere: python3 res/draw_images.py
 """
 import math
 import os
 import struct
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -126,6 +128,17 @@ def bmp24_bytes(canvas):
     info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(image), 2835, 2835, 0, 0)
     header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(image), 0, 0, 14 + len(info))
     return header + info + image
+
+
+def png_bytes(canvas):
+    """An 8-bit RGBA PNG (colour type 6, no filtering), written with zlib alone."""
+    rows = b"".join(b"\0" + b"".join(bytes(canvas.rgba(x, y)) for x in range(canvas.width))
+                    for y in range(canvas.height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 
 # The 16 colours of the 4-bit images: the icon's blues, white, orange and a few neutrals.
@@ -350,8 +363,13 @@ ENTRY_PICTURES = [
 ]
 
 
-def draw_tile(size, pictogram, colour):
-    c = Canvas(size, size, (240, 240, 240), 1.0)
+# Entries whose picture is a PNG with a transparent ground: the launcher lays it over the
+# window's background colour, as Explorer shows an icon.
+PNG_PICTURES = {"documents"}
+
+
+def draw_tile(size, pictogram, colour, transparent=False):
+    c = Canvas(size, size) if transparent else Canvas(size, size, (240, 240, 240), 1.0)
     darker = tuple(v * 0.72 for v in colour)
     c.paint(rounded_rect(4, 4, size - 4, size - 4, size * 0.16), vertical_gradient(colour, darker, 4, size - 4))
     scale = size / 128.0
@@ -362,6 +380,10 @@ def draw_tile(size, pictogram, colour):
 
 def write_examples(folder):
     for name, pictogram, colour in ENTRY_PICTURES:
+        if name in PNG_PICTURES:
+            with open(os.path.join(folder, name + ".png"), "wb") as f:
+                f.write(png_bytes(draw_tile(128, pictogram, colour, transparent=True)))
+            continue
         with open(os.path.join(folder, name + ".bmp"), "wb") as f:
             f.write(bmp24_bytes(draw_tile(128, pictogram, colour)))
     with open(os.path.join(folder, "close.bmp"), "wb") as f:

@@ -2,6 +2,11 @@
 """Start-up time of the launcher against the floor dialogs, under the same Wine.
 
     bench_startup.py --build build/win32 [--runs 15] [--menu examples/menu.txt]
+                     [--against-menu OTHER.txt] [--against-exe OTHER/QLauncher.exe]
+
+--against-menu also starts the launcher with a second menu (say, the same pictures as BMP
+beside PNG), --against-exe a second launcher (say, the build of the commit before) with the
+first menu; each is printed as a ratio of the launcher with the first menu to it.
 
 For each run: from just before the process is started until the window is visible and
 maximised (for the launcher also: until the companion has its notification), measured on the
@@ -55,6 +60,8 @@ def main():
     parser.add_argument("--menu", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                        "examples", "menu.txt"),
                         help="the launcher's menu; it starts in the menu's folder")
+    parser.add_argument("--against-menu", help="a second menu for the same launcher, timed and compared")
+    parser.add_argument("--against-exe", help="a second QLauncher.exe with the same menu, timed and compared")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     programs = os.path.join(build, "tests", "e2e", "programs")
@@ -65,6 +72,18 @@ def main():
     menu = os.path.abspath(args.menu)
     contenders = [("QLauncher.exe", environment.exe, ["-f" + windows_path(menu)], os.path.dirname(menu),
                    LAUNCHER_TITLE, True)]
+    comparisons = []
+    if args.against_menu:
+        other = os.path.abspath(args.against_menu)
+        name = "QLauncher.exe " + os.path.basename(other)
+        contenders.append((name, environment.exe, ["-f" + windows_path(other)], os.path.dirname(other),
+                           LAUNCHER_TITLE, True))
+        comparisons.append((f"{os.path.basename(menu)} / {os.path.basename(other)}", name))
+    if args.against_exe:
+        name = "other QLauncher.exe"
+        contenders.append((name, os.path.abspath(args.against_exe), ["-f" + windows_path(menu)], os.path.dirname(menu),
+                           LAUNCHER_TITLE, True))
+        comparisons.append(("QLauncher.exe / the other QLauncher.exe", name))
     contenders += [(name, environment.program(name), [], None, FLOOR_TITLE, False) for name in FLOORS]
 
     times = {contender[0]: [] for contender in contenders}
@@ -83,6 +102,8 @@ def main():
         ratio = medians["QLauncher.exe"] / medians[floor]
         verdict = f" (goal <= {GOAL}: {'met' if ratio <= GOAL else 'NOT met'})" if floor == FLOORS[0] else ""
         print(f"ratio QLauncher.exe / {floor}: {ratio:.2f}{verdict}")
+    for what, name in comparisons:
+        print(f"ratio {what}: {medians['QLauncher.exe'] / medians[name]:.2f}")
     return 0
 
 

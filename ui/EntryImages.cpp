@@ -13,7 +13,7 @@ bool ShowImageAtControlSize(int controlId, ImageControl kind, std::u16string_vie
                             LauncherControls& window) {
     const std::optional<PixelSize> size = window.ControlSize(controlId);
     if (!size) return false;
-    const ImageHandle image = window.LoadBitmapFile(path, *size, monochrome);
+    const ImageHandle image = window.LoadPicture(controlId, kind, path, *size, monochrome);
     if (image != kNoImage) window.SetControlImage(controlId, kind, image);
     return true;
 }

@@ -24,9 +24,12 @@ public:
     virtual ~LauncherControls() = default;
     // Outer size of the control in pixels, borders included; none when there is no such control.
     virtual std::optional<PixelSize> ControlSize(int controlId) = 0;
-    // A bitmap file scaled to exactly this size, black and white when asked; kNoImage when the
-    // path is empty, the file is missing or is no bitmap.
-    virtual ImageHandle LoadBitmapFile(std::u16string_view path, PixelSize size, bool monochrome) = 0;
+    // A picture file (BMP, PNG, JPEG or GIF, told by its first bytes) for this control, scaled to
+    // exactly this size, black and white when asked; transparent parts are laid over what the
+    // control shows behind its picture. kNoImage when the path is empty, the file is missing, is
+    // none of these formats or cannot be decoded within the limits of ui/PictureHeader.h.
+    virtual ImageHandle LoadPicture(int controlId, ImageControl kind, std::u16string_view path, PixelSize size,
+                                    bool monochrome) = 0;
     // Hands the image to the control, which keeps it.
     virtual void SetControlImage(int controlId, ImageControl kind, ImageHandle image) = 0;
     virtual void DisableControl(int controlId) = 0;

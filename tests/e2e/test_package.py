@@ -85,7 +85,7 @@ class Package(unittest.TestCase):
         return result.returncode, result.stdout.decode("utf-8", errors="replace")
 
     def test_zip_holds_exactly_the_operator_files_in_one_folder(self):
-        images = sorted(name for name in os.listdir(os.path.join(EXAMPLES, "images")) if name.endswith(".bmp"))
+        images = sorted(name for name in os.listdir(os.path.join(EXAMPLES, "images")) if name.endswith((".bmp", ".png")))
         expected = {"QLauncher.exe", "qlcheck.exe", "OPERATOR-GUIDE.txt", "examples/menu.txt"}
         expected |= {f"examples/images/{name}" for name in images}
         self.assertEqual({f"{self.folder}/{name}" for name in expected}, self.names)

@@ -1,6 +1,8 @@
 // libFuzzer target: the whole qlcheck run, text and JSON, over arbitrary menu files. Besides a
 // crash or sanitizer report, a finding is JSON that does not parse, a report that is not UTF-8,
-// a control character in the text report, or a report out of proportion to its input.
+// a control character in the text report, or a report out of proportion to its input. The same
+// bytes are also read as the header of a picture file, which qlcheck and the launcher read from
+// files of any content.
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "CheckFakes.h"
 #include "tools/qlcheck/text/Utf8.h"
+#include "ui/PictureHeader.h"
 
 namespace {
 
@@ -148,6 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args = {u"--command-tail", u"-f \"menu.txt\" " + ql::FromUtf8(input.substr(0, lineEnd))};
         file = input.substr(lineEnd);
     }
+    // A picture's header: a GIF's first frame ends within the bytes (the launcher writes its
+    // trailer there, into a byte of its own), a size has pixels.
+    const ql::PictureHeader header = ql::ReadPictureHeader(input);
+    Require(header.gifFirstFrameEnd <= input.size());
+    Require(!header.size || (header.size->width > 0 && header.size->height > 0));
+    Require(header.problem != ql::PictureProblem::None || ql::LauncherShowsFormat(header.format));
+
     ql::testing::FakeFiles files;
     files.File(u"a.bmp").File(u"b.bmp", "MZ").Directory(u"dir").NotCheckable(u"C:\\x.exe");
 

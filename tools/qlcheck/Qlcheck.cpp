@@ -1,5 +1,6 @@
 #include "tools/qlcheck/Qlcheck.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <new>
@@ -12,6 +13,7 @@
 #include "tools/qlcheck/RecordingView.h"
 #include "tools/qlcheck/text/EncodingName.h"
 #include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/text/Wording.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
 
@@ -130,6 +132,38 @@ public:
     void ReportMissingConfiguration(std::u16string_view) override {}
 };
 
+void WritePicture(JsonWriter& json, const std::string& control, const PictureCheck& picture) {
+    json.BeginObject().Key("control").AsciiString(control).Key("line").Number(picture.line);
+    json.Key("path").String(picture.path);
+    json.Key("format");
+    if (picture.readable) {
+        json.AsciiString(PictureKindName(picture.format));
+    } else {
+        json.Null();
+    }
+    if (picture.size) json.Key("width").Number(picture.size->width).Key("height").Number(picture.size->height);
+    static constexpr const char* kDecoding[] = {"not tried", "decoded", "failed"};
+    json.Key("decoding").AsciiString(kDecoding[static_cast<int>(picture.decoding)]);
+    json.Key("shown").Bool(!picture.warned).EndObject();
+}
+
+// Every picture the window shows at the end of the reading, with what qlcheck found of it; no
+// member when the menu names none.
+void WritePictures(JsonWriter& json, const CheckResult& result) {
+    const bool any = result.windowPictures.close || result.windowPictures.banner ||
+                     std::any_of(result.checks.begin(), result.checks.end(),
+                                 [](const EntryCheck& check) { return check.picture.has_value(); });
+    if (!any) return;
+    json.Key("pictures").BeginArray();
+    if (result.windowPictures.close) WritePicture(json, "close", *result.windowPictures.close);
+    if (result.windowPictures.banner) WritePicture(json, "banner", *result.windowPictures.banner);
+    for (int i = 0; i < kEntryCount; ++i) {
+        const std::optional<PictureCheck>& picture = result.checks[static_cast<std::size_t>(i)].picture;
+        if (picture) WritePicture(json, EntryName(i), *picture);
+    }
+    json.EndArray();
+}
+
 std::string WriteJson(const CheckResult& result, const RecordingView& view) {
     JsonWriter json;
     json.BeginObject();
@@ -141,6 +175,7 @@ std::string WriteJson(const CheckResult& result, const RecordingView& view) {
         if (encoding.form == TextForm::CodePage) json.Key("codePage").Number(std::int64_t{encoding.codePage});
         json.EndObject();
     }
+    WritePictures(json, result);
     json.Key("warnings").BeginArray();
     const auto warning = [&](std::uint64_t line, const char* code, const std::string& message) {
         json.BeginObject().Key("line").UnsignedNumber(line).Key("code").AsciiString(code);
@@ -169,7 +204,9 @@ int ExitCode(const CheckResult& result) {
 // Reads with the warnings hooks, then looks at the entries and the files they name.
 void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckReaderApi&)>& load,
            QlcheckSystem& system, const CodePage& ansi) {
-    CheckReaderApi api(system.open, ansi);
+    CheckReaderApi api(system.open, ansi, [&](Rgb colour) {
+        if (system.preview) system.preview->UseBackground(colour);
+    });
     ReadChecker checker(result.warnings, result.facts);
     load(checker, api);
     result.opened = api.opened();
@@ -182,8 +219,9 @@ void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckRead
         return;
     }
 
-    CheckWindowImages(result.facts, system.files, result.warnings);
-    result.checks = CheckEntries(result.entries, result.facts, system.files, system.probe, result.warnings);
+    const CheckSeams seams{system.files, system.probe, system.pictures};
+    result.windowPictures = CheckWindowImages(result.facts, seams, result.warnings);
+    result.checks = CheckEntries(result.entries, result.facts, seams, result.warnings);
     if (system.probe) {
         result.probed = true;
         result.driveK = system.probe->DriveKTarget();

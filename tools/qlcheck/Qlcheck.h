@@ -39,6 +39,7 @@ struct QlcheckSystem {
     bool colour = false;          // the report goes to a terminal that shows ANSI colours
     MenuPreview* preview = nullptr; // draws the launcher's screen; none outside Windows
     CodePageFinder codePages = nullptr;  // for --code-page; without one, only Windows-1252
+    PictureDecoder* pictures = nullptr; // the launcher's picture loading; none outside Windows
 };
 
 // Reads the menu file named in the command tail as the launcher does, with the warnings

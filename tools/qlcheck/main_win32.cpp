@@ -15,6 +15,7 @@
 #include "tools/qlcheck/win32/Win32Console.h"
 #include "tools/qlcheck/win32/Win32MenuFile.h"
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
+#include "tools/qlcheck/win32/Win32PictureDecoder.h"
 #include "tools/qlcheck/win32/Win32SystemProbe.h"
 #include "win32/platform/WideText.h"
 
@@ -42,8 +43,9 @@ int wmain(int argc, wchar_t** argv) {
     ql::win32::Win32SystemProbe probe;
     ql::win32::Win32MenuPreview preview;
     ql::win32::Win32CodePages codePages;
+    ql::win32::Win32PictureDecoder pictures;
     ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour(), &preview,
-                             [&](std::uint32_t number) { return codePages.Find(number); }};
+                             [&](std::uint32_t number) { return codePages.Find(number); }, &pictures};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

@@ -1,6 +1,7 @@
 #include "win32/platform/Win32LauncherControls.h"
 
 #include "win32/framework/Dialog.h"
+#include "win32/platform/PictureFiles.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {
@@ -12,11 +13,13 @@ std::optional<PixelSize> Win32LauncherControls::ControlSize(int controlId) {
     return PixelSize{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-ImageHandle Win32LauncherControls::LoadBitmapFile(std::u16string_view path, PixelSize size, bool monochrome) {
+ImageHandle Win32LauncherControls::LoadPicture(int, ImageControl, std::u16string_view path, PixelSize size,
+                                               bool monochrome) {
     if (path.empty()) return kNoImage;
-    const UINT flags = LR_LOADFROMFILE | (monochrome ? LR_MONOCHROME : 0);
-    return reinterpret_cast<ImageHandle>(
-        LoadImageW(nullptr, WideCopy(path).c_str(), IMAGE_BITMAP, size.width, size.height, flags));
+    // Every picture covers its whole control, so a transparent part would otherwise show
+    // nothing of the window: it takes the window's background colour, as an icon with
+    // transparency looks on a folder's background.
+    return reinterpret_cast<ImageHandle>(LoadPictureFile(WideCopy(path).c_str(), size, monochrome, windowBackground_));
 }
 
 void Win32LauncherControls::SetControlImage(int controlId, ImageControl kind, ImageHandle image) {

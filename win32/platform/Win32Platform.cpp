@@ -9,6 +9,7 @@ std::unique_ptr<ByteSource> Win32Platform::OpenForReading(std::u16string_view pa
 
 void Win32Platform::MakeBackgroundBrush(Rgb colour) {
     backgroundBrush_.CreateSolidBrush(ToColorRef(colour));
+    controls_.SetWindowBackground(colour);
 }
 
 }  // namespace ql::win32

@@ -8,7 +8,7 @@
 //
 // With --desktop NAME it reads the windows of that virtual desktop instead of its own.
 //
-//   WindowSpy.exe [--desktop NAME] [--images]
+//   WindowSpy.exe [--desktop NAME] [--images | --pixels]   (--pixels: --images with every bitmap's pixels)
 //   WindowSpy.exe --record-shows MARKER
 
 #include <windows.h>
@@ -59,7 +59,7 @@ void PumpMessages() {
 }
 
 // Hooks the launcher's thread, asks, and waits up to timeoutMs for the answer; empty if none.
-std::string QueryInProcess(HWND launcher, DWORD timeoutMs) {
+std::string QueryInProcess(HWND launcher, DWORD timeoutMs, bool withPixels) {
     HHOOK hook = InstallHook(launcher, e2e::kInstallWindowSpyHookName);
     if (!hook) return std::string();
 
@@ -71,7 +71,7 @@ std::string QueryInProcess(HWND launcher, DWORD timeoutMs) {
     HWND replyWindow = CreateWindowExW(0, replyClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                        nullptr, replyClass.hInstance, nullptr);
     PostMessageW(launcher, RegisterWindowMessageW(e2e::kWindowSpyQueryName),
-                 reinterpret_cast<WPARAM>(replyWindow), 0);
+                 reinterpret_cast<WPARAM>(replyWindow), withPixels ? 1 : 0);
     DWORD start = GetTickCount();
     while (reply.empty() && GetTickCount() - start < timeoutMs) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
@@ -129,7 +129,8 @@ int wmain(int argc, wchar_t** argv) {
         }
         next += 2;
     }
-    bool withImages = argc > next && std::wcscmp(argv[next], L"--images") == 0;
+    bool withPixels = argc > next && std::wcscmp(argv[next], L"--pixels") == 0;
+    bool withImages = withPixels || (argc > next && std::wcscmp(argv[next], L"--images") == 0);
     std::vector<HWND> windows;
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
     HWND launcher = e2e::FindLauncherWindow();
@@ -151,7 +152,7 @@ int wmain(int argc, wchar_t** argv) {
         json.Key("focusId").Value(FocusedControlId(window));
         e2e::DescribeControls(json, window);
         if (withImages && window == launcher) {
-            std::string inProcess = QueryInProcess(launcher, 10000);
+            std::string inProcess = QueryInProcess(launcher, 10000, withPixels);
             json.Key("inproc").Raw(inProcess.empty() ? "null" : inProcess);
         }
         json.EndObject();

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <cstdio>
@@ -28,8 +29,22 @@ bool IsBlackOrWhite(const RGBQUAD& pixel) {
     return extreme(pixel.rgbRed) && pixel.rgbRed == pixel.rgbGreen && pixel.rgbRed == pixel.rgbBlue;
 }
 
-// Size, bit depth, and how many pixels are coloured or not pure black/white.
-void DescribeBitmap(e2e::Json& json, HBITMAP bitmap) {
+// The pixels in base64, three bytes a pixel (red, green, blue), top row first: one pixel is
+// four characters, so that a whole window of buttons fits one reply.
+std::string PixelsBase64(const std::vector<RGBQUAD>& pixels) {
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve(pixels.size() * 4);
+    for (const RGBQUAD& pixel : pixels) {
+        const unsigned bits = pixel.rgbRed << 16 | pixel.rgbGreen << 8 | pixel.rgbBlue;
+        for (int shift = 18; shift >= 0; shift -= 6) text += digits[bits >> shift & 63];
+    }
+    return text;
+}
+
+// Size, bit depth, and how many pixels are coloured or not pure black/white; with withPixels
+// every pixel as well.
+void DescribeBitmap(e2e::Json& json, HBITMAP bitmap, bool withPixels) {
     BITMAP info{};
     if (!GetObjectW(bitmap, sizeof info, &info)) return;
     json.Key("width").Value(static_cast<long long>(info.bmWidth));
@@ -57,9 +72,10 @@ void DescribeBitmap(e2e::Json& json, HBITMAP bitmap) {
     json.Key("pixels").Value(static_cast<long long>(pixels.size()));
     json.Key("colourful").Value(colourful);
     json.Key("notBlackOrWhite").Value(greyShades);
+    if (withPixels) json.Key("rgbBase64").Value(PixelsBase64(pixels).c_str());
 }
 
-void DescribeImages(e2e::Json& json, HWND top) {
+void DescribeImages(e2e::Json& json, HWND top, bool withPixels) {
     json.Key("images").BeginArray();
     for (HWND child = FindWindowExW(top, nullptr, nullptr, nullptr); child;
          child = FindWindowExW(top, child, nullptr, nullptr)) {
@@ -70,7 +86,7 @@ void DescribeImages(e2e::Json& json, HWND top) {
         else if (lstrcmpiW(className, L"Static") == 0) image = SendMessageW(child, STM_GETIMAGE, IMAGE_BITMAP, 0);
         json.BeginObject().Key("id").Value(static_cast<long long>(GetDlgCtrlID(child)));
         json.Key("hasImage").Value(image != 0);
-        if (image) DescribeBitmap(json, reinterpret_cast<HBITMAP>(image));
+        if (image) DescribeBitmap(json, reinterpret_cast<HBITMAP>(image), withPixels);
         json.EndObject();
     }
     json.EndArray();
@@ -93,10 +109,10 @@ void DescribeSystemMenu(e2e::Json& json, HWND top) {
     json.EndArray();
 }
 
-void Answer(HWND top, HWND replyWindow) {
+void Answer(HWND top, HWND replyWindow, bool withPixels) {
     e2e::Json json;
     json.BeginObject();
-    DescribeImages(json, top);
+    DescribeImages(json, top, withPixels);
     DescribeSystemMenu(json, top);
     json.EndObject();
     COPYDATASTRUCT data{};
@@ -112,7 +128,7 @@ LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM messagePointer)
     if (code == HC_ACTION && removal == PM_REMOVE) {
         MSG* message = reinterpret_cast<MSG*>(messagePointer);
         if (message->message == query) {
-            Answer(message->hwnd, reinterpret_cast<HWND>(message->wParam));
+            Answer(message->hwnd, reinterpret_cast<HWND>(message->wParam), message->lParam != 0);
             message->message = WM_NULL;  // the launcher itself never sees the query
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // How the window spy asks its hook inside the launcher's thread for what only that process can
 // read (control images, the system menu): it posts the registered query message to the
-// launcher window with its own reply window in wParam; the hook answers with WM_COPYDATA.
+// launcher window with its own reply window in wParam (and lParam 1 to have every bitmap's
+// pixels too); the hook answers with WM_COPYDATA.
 
 #include <windows.h>
 

@@ -21,9 +21,10 @@ class Desktop:
         self.spy_options = ["--desktop", name] if name else []
 
     def inspect(self, images=False):
-        """The window spy's snapshot: top-level windows, the launcher, the foreground."""
-        done = self.prefix.run(self.window_spy, *self.spy_options, *(["--images"] if images else []),
-                               display=self.display)
+        """The window spy's snapshot: top-level windows, the launcher, the foreground. images: True
+        for the launcher's control bitmaps, "pixels" for them with every pixel (image_pixels)."""
+        flag = {False: [], True: ["--images"], "pixels": ["--pixels"]}[images]
+        done = self.prefix.run(self.window_spy, *self.spy_options, *flag, display=self.display)
         if done.returncode != 0:
             raise SpyError(f"the window spy failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
         return json.loads(done.stdout.decode("utf-8"))

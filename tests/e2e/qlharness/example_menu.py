@@ -12,7 +12,7 @@ EXAMPLES = os.path.join(CHECKOUT, "examples")
 
 # By entry index: title and button picture.
 EXAMPLE_ENTRIES = [
-    ("Documents", "documents.bmp"),
+    ("Documents", "documents.png"),
     ("Browser", "browser.bmp"),
     ("Tasks", "reports.bmp"),
     ("Terminal", "terminal.bmp"),

@@ -1,6 +1,7 @@
 """A test session: private Xvfb, the Wine virtual desktop, the logging companion, and the
 launcher started and read back from outside."""
 
+import base64
 import os
 import shutil
 import subprocess
@@ -217,4 +218,13 @@ def image(window, control_id):
         if entry["id"] == control_id:
             return entry
     raise KeyError(f"no image record for control {control_id}")
+
+
+def image_pixels(window, control_id):
+    """A control's bitmap as rows of (r, g, b), top row first (needs launcher(images="pixels"))."""
+    record = image(window, control_id)
+    raw = base64.b64decode(record["rgbBase64"])
+    width = record["width"]
+    pixels = [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+    return [pixels[y * width:(y + 1) * width] for y in range(record["height"])]
 

@@ -14,10 +14,14 @@
 
 namespace ql::testing {
 
+// The start of a 1 x 1 bitmap file: file header, then the info header's size, width and height.
+inline const std::string kBitmapStart =
+    std::string("BM") + std::string(12, '\0') + std::string("\x28\0\0\0\1\0\0\0\1\0\0\0", 12);
+
 // Paths that exist, by kind; a file's bytes are what ReadStart sees. Any other path is missing.
 class FakeFiles : public CheckFileSystem {
 public:
-    FakeFiles& File(std::u16string path, std::string bytes = "BM") {
+    FakeFiles& File(std::u16string path, std::string bytes = kBitmapStart) {
         paths_[std::move(path)] = {PathKind::File, std::move(bytes)};
         return *this;
     }
@@ -80,10 +84,11 @@ public:
 
 // Checks the bytes as the menu file "menu.txt".
 inline std::unique_ptr<CheckResult> CheckBytes(const std::string& bytes, CheckFileSystem& files,
-                                               SystemProbe* probe = nullptr) {
+                                               SystemProbe* probe = nullptr, PictureDecoder* pictures = nullptr) {
     MemoryReaderApi api;
     api.AddFile(u"menu.txt", bytes);
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, probe};
+    system.pictures = pictures;
     RecordingView view;
     return CheckMenu(u"-f \"menu.txt\"", system, view);
 }

@@ -110,7 +110,7 @@ TEST(EntryChecks, MapDirectoryMustBeAnExistingDirectory) {
 
 TEST(EntryChecks, ImagesMustBeBitmapsThatExistOffDriveK) {
     FakeFiles files;
-    files.File(u"ok.bmp", "BM\x36\x00").File(u"photo.jpg", "\xFF\xD8").Directory(u"folder").File(u"tiny.bmp", "B");
+    files.File(u"ok.bmp").File(u"photo.jpg", "\xFF\xD8").Directory(u"folder").File(u"tiny.bmp", "B");
     const auto result = CheckBytes("-x \"photo.jpg\"\n-h \"K:\\banner.bmp\"\n" +
                                        Menu({"-b \"ok.bmp\"\n", "-b \"gone.bmp\"\n", "-b \"folder\"\n",
                                              "-b \"tiny.bmp\"\n"}),

@@ -24,7 +24,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("qlcheck-" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "images");
         fs::current_path(dir_);
-        std::ofstream(dir_ / "images" / "a.bmp") << "BM....";
+        std::ofstream(dir_ / "images" / "a.bmp") << ql::testing::kBitmapStart;
     }
     void TearDown() override {
         fs::current_path(previous_);

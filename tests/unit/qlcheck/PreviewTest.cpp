@@ -51,6 +51,7 @@ public:
         }
         return &window;
     }
+    void UseBackground(Rgb colour) override { chosenWhileReading.push_back(colour); }
     bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) override {
         finishedWith = ToUtf8(entries[0].programPath.view());
         background = config.background;
@@ -63,6 +64,7 @@ public:
     std::string finishError;
     std::optional<std::string> finishedWith;
     std::optional<Rgb> background;
+    std::vector<Rgb> chosenWhileReading;  // the colour pictures are laid over, as the reader chose it
     RecordingView window;
 };
 
@@ -99,6 +101,7 @@ TEST(Preview, OptionsReachTheDrawingSideAndTheReaderFillsItsWindow) {
     EXPECT_EQ(preview.window.calls(), (std::vector<ViewCall>{{"SetCaptionText", {}, u""}, {"SetEntryTitle", 0, u"A"}}));
     EXPECT_EQ(preview.finishedWith, "C:\\a.exe");
     EXPECT_EQ(preview.background, (Rgb{1, 2, 3}));
+    EXPECT_EQ(preview.chosenWhileReading, (std::vector<Rgb>{Rgb{1, 2, 3}}));
     // The report and the exit status are those of a check without the preview.
     const Outcome plain = RunWith({u"menu.txt"}, nullptr);
     EXPECT_EQ(plain.exitCode, kQlcheckWarnings);  // the unclosed block

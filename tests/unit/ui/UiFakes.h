@@ -35,7 +35,7 @@ public:
         if (found == sizes.end()) return std::nullopt;
         return found->second;
     }
-    ImageHandle LoadBitmapFile(std::u16string_view path, PixelSize size, bool monochrome) override {
+    ImageHandle LoadPicture(int, ImageControl, std::u16string_view path, PixelSize size, bool monochrome) override {
         log_.Add("load " + Narrow(path) + " " + std::to_string(size.width) + "x" + std::to_string(size.height) +
                        (monochrome ? " mono" : ""));
         return loadable.count(Narrow(path)) ? ++lastImage : kNoImage;

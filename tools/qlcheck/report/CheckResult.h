@@ -20,6 +20,7 @@ struct CheckResult {
     LauncherConfig config;
     ReadFacts facts;
     EntryChecks checks;
+    WindowPictures windowPictures;
     WarningList warnings;
     bool probed = false;                   // the system was asked (qlcheck.exe on Windows)
     std::optional<std::u16string> driveK;  // what K: stands for now, when probed

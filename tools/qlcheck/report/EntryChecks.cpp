@@ -17,18 +17,96 @@ bool OnDriveK(std::u16string_view path) {
     return path.size() >= 2 && (path[0] == u'K' || path[0] == u'k') && path[1] == u':';
 }
 
-void CheckImage(std::u16string_view path, std::uint64_t line, const std::string& what, CheckFileSystem& files,
-                WarningList& warnings) {
-    if (path.empty()) return;
+std::string PixelCount(std::uint64_t pixels) { return std::to_string(pixels) + " pixels"; }
+
+// The header read as the launcher reads it: a PNG, JPEG or GIF whole (up to the launcher's
+// limit on file size, so that a GIF's first frame is found), any other file by its start.
+PictureHeader ReadHeader(std::u16string_view path, CheckFileSystem& files, bool& tooLargeFile) {
+    const std::string start = files.ReadStart(path, kPictureHeadBytes);
+    PictureHeader header = ReadPictureHeader(start);
+    tooLargeFile = false;
+    if (!LauncherShowsFormat(header.format) || header.format == PictureKind::Bmp) return header;
+    if (header.problem != PictureProblem::None) return header;
+    const std::string whole = files.ReadStart(path, kMaxPictureFileBytes + 1);
+    tooLargeFile = whole.size() > kMaxPictureFileBytes;
+    if (tooLargeFile) return header;
+    header = ReadPictureHeader(whole);
+    if (header.problem == PictureProblem::None && header.format == PictureKind::Gif && header.gifFirstFrameEnd == 0) {
+        header.problem = PictureProblem::DamagedHeader;
+        header.damage = "the file ends inside its first frame";
+    }
+    return header;
+}
+
+// Warns about a picture that is found but cannot be shown; the launcher's loader, where there
+// is one, has the last word on a file whose header is sound.
+void JudgePicture(PictureCheck& check, const PictureHeader& header, bool tooLargeFile, const std::string& what,
+                  PictureDecoder* decoder, WarningList& warnings) {
+    check.warned = true;  // until the picture passes every test
+    const std::string named = what + " " + Quote(check.path);
+    const std::string format(PictureKindName(header.format));
+    if (!LauncherShowsFormat(header.format)) {
+        warnings.Add(check.line, "image-not-bitmap", [&] {
+            const std::string is = header.format == PictureKind::Unknown ? " is in no picture format the launcher knows"
+                                                                         : " is a picture in the " + format + " format";
+            return named + is + ", and the launcher shows only " + std::string(kShownPictureFormats) +
+                   ", so nothing is shown";
+        });
+        return;
+    }
+    if (header.problem == PictureProblem::DamagedHeader) {
+        warnings.Add(check.line, "image-unreadable", [&] {
+            return named + " cannot be read as a " + format + " picture (" + std::string(header.damage) +
+                   "), so nothing is shown";
+        });
+        return;
+    }
+    const bool decodedFormat = header.format != PictureKind::Bmp;
+    if (decodedFormat && tooLargeFile) {
+        warnings.Add(check.line, "image-too-large", [&] {
+            return named + " is larger than the " + std::to_string(kMaxPictureFileBytes / (1024 * 1024)) +
+                   " MB the launcher reads for a picture, so nothing is shown";
+        });
+        return;
+    }
+    if (decodedFormat && header.problem == PictureProblem::TooManyPixels) {
+        warnings.Add(check.line, "image-too-large", [&] {
+            const std::string declared = header.size ? std::to_string(header.size->width) + " x " +
+                                                           std::to_string(header.size->height) + " pixels"
+                                                     : "more pixels than a picture may have";
+            return named + " declares " + declared + ", more than the " + PixelCount(kMaxPicturePixels) +
+                   " the launcher decodes, so nothing is shown";
+        });
+        return;
+    }
+    check.warned = false;
+    if (decoder == nullptr) return;
+    check.decoding = decoder->Decodes(check.path) ? PictureCheck::Decoding::Decoded : PictureCheck::Decoding::Failed;
+    if (check.decoding == PictureCheck::Decoding::Failed) {
+        check.warned = true;
+        warnings.Add(check.line, "image-unreadable", [&] {
+            return named + " has a sound " + format +
+                   " header, but the launcher's loading could not decode it, so nothing is shown";
+        });
+    }
+}
+
+std::optional<PictureCheck> CheckImage(std::u16string_view path, std::uint64_t line, const std::string& what,
+                                       const CheckSeams& seams, WarningList& warnings) {
+    if (path.empty()) return std::nullopt;
+    PictureCheck check;
+    check.line = line;
+    check.path = std::u16string(path);
+    check.warned = true;  // every way but a readable file ends in a warning
     if (OnDriveK(path)) {
         warnings.Add(line, "image-on-k", [&] {
             return what + " " + Quote(path) + " lies on K:, but images are loaded at start-up, when K: still "
                    "stands for the directory of the last entry launched (or nothing); name its real place";
         });
-        return;
+        return check;
     }
-    const PathKind kind = files.Kind(path);
-    const char* unread = kind == PathKind::File && !files.MayRead(path) ? kMayNotBeRead : WhyNotLookedAt(kind);
+    const PathKind kind = seams.files.Kind(path);
+    const char* unread = kind == PathKind::File && !seams.files.MayRead(path) ? kMayNotBeRead : WhyNotLookedAt(kind);
     if (kind == PathKind::Missing) {
         warnings.Add(line, "image-missing", [&] {
             return what + " " + Quote(path) + " does not exist (a relative path counts from the directory the "
@@ -41,12 +119,20 @@ void CheckImage(std::u16string_view path, std::uint64_t line, const std::string&
         warnings.Add(line, "image-not-file", [&] {
             return what + " " + Quote(path) + " is no regular file (a FIFO, device or socket), so nothing is shown";
         });
-    } else if (kind == PathKind::Directory || (kind == PathKind::File && files.ReadStart(path, 2) != "BM")) {
+    } else if (kind == PathKind::Directory) {
         warnings.Add(line, "image-not-bitmap", [&] {
-            return what + " " + Quote(path) + " is not a Windows bitmap (.bmp file starting with \"BM\"), so "
-                   "nothing is shown";
+            return what + " " + Quote(path) + " is a directory, and the launcher shows only " +
+                   std::string(kShownPictureFormats) + " files, so nothing is shown";
         });
+    } else if (kind == PathKind::File) {
+        bool tooLargeFile = false;
+        const PictureHeader header = ReadHeader(path, seams.files, tooLargeFile);
+        check.readable = true;
+        check.format = header.format;
+        check.size = header.size;
+        JudgePicture(check, header, tooLargeFile, what, seams.pictures, warnings);
     }
+    return check;
 }
 
 void CheckMapDirectory(const TakenValue& directory, CheckFileSystem& files, WarningList& warnings) {
@@ -105,8 +191,10 @@ PathAnswer Look(CheckFileSystem& files, std::u16string_view path) {
 
 }  // namespace
 
-EntryChecks CheckEntries(const LaunchEntries& entries, const ReadFacts& facts, CheckFileSystem& files,
-                         SystemProbe* probe, WarningList& warnings) {
+EntryChecks CheckEntries(const LaunchEntries& entries, const ReadFacts& facts, const CheckSeams& seams,
+                         WarningList& warnings) {
+    CheckFileSystem& files = seams.files;
+    SystemProbe* const probe = seams.probe;
     EntryChecks checks;
     std::map<std::pair<std::int32_t, std::int32_t>, std::optional<ModeTest>> modeTests;
     for (int i = 0; i < kEntryCount; ++i) {
@@ -120,7 +208,8 @@ EntryChecks CheckEntries(const LaunchEntries& entries, const ReadFacts& facts, C
 
         CheckMapDirectory(fact.mapDirectory, files, warnings);
         CheckSplit(entry, fact.program, files, warnings);
-        CheckImage(entry.imagePath.view(), fact.image.line, "the button image of " + EntryName(i), files, warnings);
+        check.picture =
+            CheckImage(entry.imagePath.view(), fact.image.line, "the button image of " + EntryName(i), seams, warnings);
 
         if (!probe || entry.programPath.empty()) continue;
         const auto mode = std::make_pair(entry.displayWidth, entry.displayHeight);
@@ -138,9 +227,17 @@ EntryChecks CheckEntries(const LaunchEntries& entries, const ReadFacts& facts, C
     return checks;
 }
 
-void CheckWindowImages(const ReadFacts& facts, CheckFileSystem& files, WarningList& warnings) {
-    for (const TakenValue& image : facts.closeImages) CheckImage(image.value, image.line, "the Close image", files, warnings);
-    for (const TakenValue& image : facts.bannerImages) CheckImage(image.value, image.line, "the banner image", files, warnings);
+WindowPictures CheckWindowImages(const ReadFacts& facts, const CheckSeams& seams, WarningList& warnings) {
+    WindowPictures pictures;
+    for (const TakenValue& image : facts.closeImages) {
+        std::optional<PictureCheck> check = CheckImage(image.value, image.line, "the Close image", seams, warnings);
+        if (image.value == facts.closeImage.value) pictures.close = std::move(check);
+    }
+    for (const TakenValue& image : facts.bannerImages) {
+        std::optional<PictureCheck> check = CheckImage(image.value, image.line, "the banner image", seams, warnings);
+        if (image.value == facts.bannerImage.value) pictures.banner = std::move(check);
+    }
+    return pictures;
 }
 
 }  // namespace ql

@@ -7,6 +7,7 @@
 #include "config/ConfigPath.h"
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/text/EncodingName.h"
+#include "tools/qlcheck/report/PictureText.h"
 #include "tools/qlcheck/text/Wording.h"
 
 namespace ql {
@@ -136,6 +137,22 @@ void WriteEntries(Writer& w, const CheckResult& r) {
     }
 }
 
+void WritePictures(Writer& w, const CheckResult& r) {
+    std::vector<std::pair<std::string, const PictureCheck*>> pictures;
+    if (r.windowPictures.close) pictures.emplace_back("Close  ", &*r.windowPictures.close);
+    if (r.windowPictures.banner) pictures.emplace_back("Banner ", &*r.windowPictures.banner);
+    for (int i = 0; i < kEntryCount; ++i) {
+        const std::optional<PictureCheck>& picture = r.checks[static_cast<std::size_t>(i)].picture;
+        if (picture) pictures.emplace_back(std::to_string(i + 1) + "      ", &*picture);
+    }
+    if (pictures.empty()) return;
+    w.Line();
+    w.Line("Pictures", Tone::Heading);
+    for (const auto& [name, picture] : pictures) {
+        w.Line("  " + name + Printable(Quote(picture->path)) + ": " + DescribePicture(*picture));
+    }
+}
+
 std::string NotOpenedText(NotOpened reason) {
     const std::string option = ToUtf8(kFileOption);
     switch (reason) {
@@ -197,6 +214,7 @@ std::string WriteTextReport(const CheckResult& r, bool colour) {
     WriteWindow(w, r);
     w.Line();
     WriteEntries(w, r);
+    WritePictures(w, r);
     if (r.probed) {
         w.Line();
         w.Line(r.driveK ? "Drive K: stands for " + Printable(Quote(*r.driveK)) +

@@ -13,6 +13,7 @@ namespace ql::win32 {
 class Win32MenuPreview final : public MenuPreview {
 public:
     LauncherView* Prepare(const PreviewRequest& request, std::string& error) override;
+    void UseBackground(Rgb colour) override { controls_.SetWindowBackground(colour); }
     bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) override;
 
 private:

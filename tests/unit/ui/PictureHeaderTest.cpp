@@ -1,0 +1,145 @@
+#include "ui/PictureHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using ql::PictureHeader;
+using ql::PictureKind;
+using ql::PictureProblem;
+using ql::PixelSize;
+using ql::ReadPictureHeader;
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int value : values) bytes += static_cast<char>(value);
+    return bytes;
+}
+
+std::string Le16(unsigned v) { return Bytes({static_cast<int>(v & 0xFF), static_cast<int>(v >> 8 & 0xFF)}); }
+std::string Le32(unsigned v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+std::string Be16(unsigned v) { return Bytes({static_cast<int>(v >> 8 & 0xFF), static_cast<int>(v & 0xFF)}); }
+std::string Be32(unsigned v) { return Be16(v >> 16) + Be16(v & 0xFFFF); }
+
+std::string Bmp(int width, int height) {
+    return "BM" + Le32(0) + Le32(0) + Le32(54) + Le32(40) + Le32(static_cast<unsigned>(width)) +
+           Le32(static_cast<unsigned>(height)) + Le16(1) + Le16(24) + std::string(24, '\0');
+}
+
+std::string Png(unsigned width, unsigned height, int depth = 8) {
+    return "\x89PNG\r\n\x1A\n" + Be32(13) + "IHDR" + Be32(width) + Be32(height) + Bytes({depth, 6, 0, 0, 0}) + Be32(0);
+}
+
+// SOI, an APP0 segment, then a baseline or progressive frame header.
+std::string Jpeg(unsigned width, unsigned height, int frameMarker = 0xC0) {
+    return Bytes({0xFF, 0xD8}) + Bytes({0xFF, 0xE0}) + Be16(16) + "JFIF" + std::string(9, '\0') +
+           Bytes({0xFF, frameMarker}) + Be16(17) + Bytes({8}) + Be16(height) + Be16(width) + Bytes({3}) +
+           std::string(9, '\0') + Bytes({0xFF, 0xDA});
+}
+
+// One frame of image data: descriptor, code size, one sub-block, terminator.
+std::string GifFrame(unsigned width, unsigned height) {
+    return Bytes({0x2C}) + Le16(0) + Le16(0) + Le16(width) + Le16(height) + Bytes({0}) + Bytes({2, 2, 0x4C, 0x01, 0});
+}
+
+// Screen descriptor with a 2-colour table, a graphic control extension, then frames.
+std::string Gif(unsigned width, unsigned height, int frames) {
+    std::string gif = "GIF89a" + Le16(width) + Le16(height) + Bytes({0x80, 0, 0}) + std::string(6, '\0');
+    for (int i = 0; i < frames; ++i) gif += Bytes({0x21, 0xF9, 4, 1, 0, 0, 0, 0}) + GifFrame(width, height);
+    return gif + Bytes({0x3B});
+}
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    PictureKind format;
+    PictureProblem problem;
+    std::optional<PixelSize> size;
+};
+
+TEST(PictureHeader, FormatSizeAndProblemComeFromTheFirstBytes) {
+    const Case cases[] = {
+        {"bmp", Bmp(128, 96), PictureKind::Bmp, PictureProblem::None, PixelSize{128, 96}},
+        {"top-down bmp", Bmp(20, -10), PictureKind::Bmp, PictureProblem::None, PixelSize{20, 10}},
+        {"core-header bmp", "BM" + std::string(12, '\0') + Le32(12) + Le16(7) + Le16(9), PictureKind::Bmp,
+         PictureProblem::None, PixelSize{7, 9}},
+        {"png", Png(64, 32), PictureKind::Png, PictureProblem::None, PixelSize{64, 32}},
+        {"1x1 png", Png(1, 1), PictureKind::Png, PictureProblem::None, PixelSize{1, 1}},
+        {"png bomb", Png(60000, 60000), PictureKind::Png, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
+        {"png at the limit", Png(2048, 2048), PictureKind::Png, PictureProblem::None, PixelSize{2048, 2048}},
+        {"png one row over", Png(2048, 2049), PictureKind::Png, PictureProblem::TooManyPixels, PixelSize{2048, 2049}},
+        {"wide png within", Png(4096, 1024), PictureKind::Png, PictureProblem::None, PixelSize{4096, 1024}},
+        {"png of no pixels", Png(0, 10), PictureKind::Png, PictureProblem::DamagedHeader, std::nullopt},
+        {"png cut in its header", Png(64, 32).substr(0, 20), PictureKind::Png, PictureProblem::DamagedHeader,
+         std::nullopt},
+        {"jpeg", Jpeg(640, 480), PictureKind::Jpeg, PictureProblem::None, PixelSize{640, 480}},
+        {"progressive jpeg", Jpeg(33, 17, 0xC2), PictureKind::Jpeg, PictureProblem::None, PixelSize{33, 17}},
+        {"jpeg bomb", Jpeg(60000, 60000), PictureKind::Jpeg, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
+        {"jpeg cut before its frame", Jpeg(640, 480).substr(0, 22), PictureKind::Jpeg, PictureProblem::DamagedHeader,
+         std::nullopt},
+        {"gif", Gif(48, 40, 1), PictureKind::Gif, PictureProblem::None, PixelSize{48, 40}},
+        {"gif bomb", Gif(60000, 60000, 1), PictureKind::Gif, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
+        {"gif without a frame", Gif(48, 40, 0), PictureKind::Gif, PictureProblem::DamagedHeader, std::nullopt},
+        {"webp", "RIFF" + Le32(100) + "WEBPVP8 ", PictureKind::WebP, PictureProblem::NotShown, std::nullopt},
+        {"ico", Bytes({0, 0, 1, 0, 1, 0}), PictureKind::Ico, PictureProblem::NotShown, std::nullopt},
+        {"svg", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>", PictureKind::Svg,
+         PictureProblem::NotShown, std::nullopt},
+        {"tiff", std::string("II*\0\x08\0\0\0", 8), PictureKind::Tiff, PictureProblem::NotShown, std::nullopt},
+        {"avif", Be32(28) + "ftypavif", PictureKind::Avif, PictureProblem::NotShown, std::nullopt},
+        {"text", "! a menu file, not a picture", PictureKind::Unknown, PictureProblem::NotShown, std::nullopt},
+        {"empty file", "", PictureKind::Unknown, PictureProblem::NotShown, std::nullopt},
+        {"one byte", "B", PictureKind::Unknown, PictureProblem::NotShown, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureHeader header = ReadPictureHeader(c.bytes);
+        EXPECT_EQ(c.format, header.format);
+        EXPECT_EQ(c.problem, header.problem);
+        EXPECT_EQ(c.size.has_value(), header.size.has_value());
+        if (c.size && header.size) {
+            EXPECT_EQ(*c.size, *header.size);
+        }
+        if (header.problem == PictureProblem::DamagedHeader) {
+            EXPECT_FALSE(header.damage.empty());
+        }
+    }
+}
+
+TEST(PictureHeader, TheNameDoesNotDecideTheFormat) {
+    // Only bytes are read: a PNG is a PNG whatever it is called, and "BM" text is a bitmap header.
+    EXPECT_EQ(PictureKind::Png, ReadPictureHeader(Png(2, 2)).format);
+    EXPECT_EQ(PictureProblem::DamagedHeader, ReadPictureHeader("BM").problem);
+}
+
+TEST(PictureHeader, SixteenBitPngCountsByItsPixelsAlone) {
+    // 8 bytes a pixel once decoded: the pixel limit is set low enough for that.
+    EXPECT_EQ(PictureProblem::None, ReadPictureHeader(Png(2048, 2048, 16)).problem);
+}
+
+TEST(PictureHeader, GifFirstFrameEndsBeforeTheSecond) {
+    const std::string many = Gif(16, 16, 1000);
+    const PictureHeader header = ReadPictureHeader(many);
+    const std::size_t oneFrame = Gif(16, 16, 1).size() - 1;  // without the trailer
+    EXPECT_EQ(oneFrame, header.gifFirstFrameEnd);
+    EXPECT_EQ(PictureProblem::None, header.problem);
+    // Cut inside the first frame's data: its end is not known.
+    EXPECT_EQ(0u, ReadPictureHeader(many.substr(0, oneFrame - 2)).gifFirstFrameEnd);
+}
+
+TEST(PictureHeader, GifFrameLargerThanTheLimitIsTooManyPixels) {
+    std::string gif = "GIF89a" + Le16(10) + Le16(10) + Bytes({0, 0, 0}) + GifFrame(60000, 60000) + Bytes({0x3B});
+    EXPECT_EQ(PictureProblem::TooManyPixels, ReadPictureHeader(gif).problem);
+}
+
+TEST(PictureHeader, ShownFormatsAndNames) {
+    for (PictureKind shown : {PictureKind::Bmp, PictureKind::Png, PictureKind::Jpeg, PictureKind::Gif})
+        EXPECT_TRUE(ql::LauncherShowsFormat(shown));
+    for (PictureKind other : {PictureKind::Unknown, PictureKind::WebP, PictureKind::Ico, PictureKind::Svg})
+        EXPECT_FALSE(ql::LauncherShowsFormat(other));
+    EXPECT_EQ("WebP", ql::PictureKindName(PictureKind::WebP));
+    EXPECT_EQ("JPEG", ql::PictureKindName(PictureKind::Jpeg));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "tools/qlcheck/win32/Win32PictureDecoder.h"
+
+#include "win32/platform/PictureFiles.h"
+#include "win32/platform/WideText.h"
+
+namespace ql::win32 {
+
+bool Win32PictureDecoder::Decodes(std::u16string_view path) {
+    // The launcher's whole way, decoding included; the smallest bitmap is enough to know.
+    const HBITMAP bitmap = LoadPictureFile(WideCopy(path).c_str(), PixelSize{1, 1}, false, Rgb{});
+    if (bitmap == nullptr) return false;
+    DeleteObject(bitmap);
+    return true;
+}
+
+}  // namespace ql::win32

@@ -1,0 +1,197 @@
+#include "ui/PictureHeader.h"
+
+namespace ql {
+
+namespace {
+
+bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+
+// The bytes at [at, at + count), fewer or none where the file is shorter.
+std::string_view Slice(std::string_view bytes, std::size_t at, std::size_t count) {
+    return at <= bytes.size() ? bytes.substr(at, count) : std::string_view();
+}
+
+std::uint32_t Byte(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
+
+std::uint32_t LittleEndian16(std::string_view bytes, std::size_t at) {
+    return Byte(bytes, at) | Byte(bytes, at + 1) << 8;
+}
+
+std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at) {
+    return LittleEndian16(bytes, at) | LittleEndian16(bytes, at + 2) << 16;
+}
+
+std::uint32_t BigEndian16(std::string_view bytes, std::size_t at) { return Byte(bytes, at) << 8 | Byte(bytes, at + 1); }
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    return BigEndian16(bytes, at) << 16 | BigEndian16(bytes, at + 2);
+}
+
+PictureHeader Damaged(PictureKind format, std::string_view what) {
+    PictureHeader header;
+    header.format = format;
+    header.problem = PictureProblem::DamagedHeader;
+    header.damage = what;
+    return header;
+}
+
+// A declared size: zero or negative sides are damage, too many pixels a problem of its own.
+PictureHeader Sized(PictureKind format, std::int64_t width, std::int64_t height) {
+    if (width <= 0 || height <= 0) return Damaged(format, "its header declares no pixels");
+    PictureHeader header;
+    header.format = format;
+    const bool tooMany = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPicturePixels;
+    if (width <= INT32_MAX && height <= INT32_MAX)
+        header.size = PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    header.problem = tooMany ? PictureProblem::TooManyPixels : PictureProblem::None;
+    return header;
+}
+
+PictureHeader ReadBmp(std::string_view bytes) {
+    constexpr std::size_t kInfoAt = 14;
+    if (bytes.size() < kInfoAt + 4) return Damaged(PictureKind::Bmp, "the file ends inside its header");
+    const std::uint32_t infoSize = LittleEndian32(bytes, kInfoAt);
+    if (infoSize == 12) {  // the old core header: 16-bit sides
+        if (bytes.size() < kInfoAt + 8) return Damaged(PictureKind::Bmp, "the file ends inside its header");
+        return Sized(PictureKind::Bmp, LittleEndian16(bytes, kInfoAt + 4), LittleEndian16(bytes, kInfoAt + 6));
+    }
+    if (infoSize < 40) return Damaged(PictureKind::Bmp, "its header has an unknown size");
+    if (bytes.size() < kInfoAt + 12) return Damaged(PictureKind::Bmp, "the file ends inside its header");
+    const auto width = static_cast<std::int32_t>(LittleEndian32(bytes, kInfoAt + 4));
+    const auto height = static_cast<std::int32_t>(LittleEndian32(bytes, kInfoAt + 8));
+    // A negative height is a top-down bitmap.
+    return Sized(PictureKind::Bmp, width, height < 0 ? -static_cast<std::int64_t>(height) : height);
+}
+
+PictureHeader ReadPng(std::string_view bytes) {
+    // The signature, then the IHDR chunk: length, type, width, height, bit depth.
+    if (bytes.size() < 8 + 8 + 9) return Damaged(PictureKind::Png, "the file ends inside its header");
+    if (bytes.substr(12, 4) != "IHDR") return Damaged(PictureKind::Png, "its first chunk is no IHDR");
+    const std::uint32_t width = BigEndian32(bytes, 16);
+    const std::uint32_t height = BigEndian32(bytes, 20);
+    if (width > INT32_MAX || height > INT32_MAX) return Damaged(PictureKind::Png, "its header declares no pixels");
+    return Sized(PictureKind::Png, width, height);
+}
+
+bool IsJpegFrameMarker(std::uint32_t marker) {
+    // SOF0..SOF15 without DHT (C4), JPG (C8) and DAC (CC).
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+PictureHeader ReadJpeg(std::string_view bytes) {
+    std::size_t at = 2;  // behind SOI
+    while (true) {
+        while (at < bytes.size() && Byte(bytes, at) == 0xFF) ++at;  // a marker and its fill bytes
+        if (at >= bytes.size()) break;
+        const std::uint32_t marker = Byte(bytes, at++);
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (marker == 0xD9 || marker == 0xDA) break;  // end of image, or image data before any frame header
+        if (at + 2 > bytes.size()) break;
+        const std::uint32_t length = BigEndian16(bytes, at);
+        if (length < 2) return Damaged(PictureKind::Jpeg, "a segment has an impossible length");
+        if (IsJpegFrameMarker(marker)) {
+            if (at + 7 > bytes.size()) break;
+            return Sized(PictureKind::Jpeg, BigEndian16(bytes, at + 5), BigEndian16(bytes, at + 3));
+        }
+        at += length;
+    }
+    return Damaged(PictureKind::Jpeg, "no frame header before the image data or within the bytes read");
+}
+
+// Skips GIF data sub-blocks (a size byte, that many bytes, until a size of 0); the offset behind
+// the terminator, or 0 when the bytes end first.
+std::size_t SkipGifSubBlocks(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size()) {
+        const std::size_t length = Byte(bytes, at);
+        ++at;
+        if (length == 0) return at;
+        at += length;
+    }
+    return 0;
+}
+
+std::size_t GifColourTableBytes(std::uint32_t flags) { return (flags & 0x80) ? 3u << ((flags & 7) + 1) : 0; }
+
+PictureHeader ReadGif(std::string_view bytes) {
+    constexpr std::size_t kScreenDescriptorEnd = 13;
+    if (bytes.size() < kScreenDescriptorEnd) return Damaged(PictureKind::Gif, "the file ends inside its header");
+    PictureHeader header = Sized(PictureKind::Gif, LittleEndian16(bytes, 6), LittleEndian16(bytes, 8));
+    if (header.problem == PictureProblem::DamagedHeader) return header;
+    std::size_t at = kScreenDescriptorEnd + GifColourTableBytes(Byte(bytes, 10));
+    while (at < bytes.size()) {
+        const std::uint32_t introducer = Byte(bytes, at);
+        if (introducer == 0x21) {  // extension: label, then sub-blocks
+            at = at + 2 <= bytes.size() ? SkipGifSubBlocks(bytes, at + 2) : 0;
+            if (at == 0) return header;   // ends beyond the bytes read
+        } else if (introducer == 0x2C) {  // the first frame: descriptor, colour table, code size, data
+            if (at + 10 > bytes.size()) return header;
+            const std::uint64_t framePixels =
+                static_cast<std::uint64_t>(LittleEndian16(bytes, at + 5)) * LittleEndian16(bytes, at + 7);
+            if (framePixels > kMaxPicturePixels) header.problem = PictureProblem::TooManyPixels;
+            at += 10 + GifColourTableBytes(Byte(bytes, at + 9)) + 1;
+            header.gifFirstFrameEnd = SkipGifSubBlocks(bytes, at);
+            return header;
+        } else {
+            return Damaged(PictureKind::Gif, introducer == 0x3B ? "it holds no frame" : "a block of unknown kind");
+        }
+    }
+    return header;
+}
+
+bool LooksLikeSvg(std::string_view bytes) {
+    const std::string_view start = bytes.substr(0, 1024);
+    const std::size_t first = start.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    if (first == std::string_view::npos || start[first] != '<') return false;
+    return start.find("<svg") != std::string_view::npos;
+}
+
+PictureHeader Unshown(PictureKind format) {
+    PictureHeader header;
+    header.format = format;
+    return header;
+}
+
+}  // namespace
+
+PictureHeader ReadPictureHeader(std::string_view head) {
+    if (StartsWith(head, "BM")) return ReadBmp(head);
+    if (StartsWith(head, "\x89PNG\r\n\x1A\n")) return ReadPng(head);
+    if (StartsWith(head, "\xFF\xD8\xFF")) return ReadJpeg(head);
+    if (StartsWith(head, "GIF87a") || StartsWith(head, "GIF89a")) return ReadGif(head);
+    if (StartsWith(head, "RIFF") && Slice(head, 8, 4) == "WEBP") return Unshown(PictureKind::WebP);
+    if (StartsWith(head, std::string_view("\0\0\1\0", 4)) || StartsWith(head, std::string_view("\0\0\2\0", 4)))
+        return Unshown(PictureKind::Ico);
+    if (StartsWith(head, std::string_view("II*\0", 4)) || StartsWith(head, std::string_view("MM\0*", 4)))
+        return Unshown(PictureKind::Tiff);
+    if (Slice(head, 4, 4) == "ftyp") {
+        const std::string_view brand = Slice(head, 8, 4);
+        if (brand == "avif" || brand == "avis") return Unshown(PictureKind::Avif);
+        if (brand == "heic" || brand == "heix" || brand == "mif1") return Unshown(PictureKind::Heic);
+    }
+    if (LooksLikeSvg(head)) return Unshown(PictureKind::Svg);
+    return Unshown(PictureKind::Unknown);
+}
+
+bool LauncherShowsFormat(PictureKind format) {
+    return format == PictureKind::Bmp || format == PictureKind::Png || format == PictureKind::Jpeg ||
+           format == PictureKind::Gif;
+}
+
+std::string_view PictureKindName(PictureKind format) {
+    switch (format) {
+        case PictureKind::Unknown: return "unknown";
+        case PictureKind::Bmp: return "BMP";
+        case PictureKind::Png: return "PNG";
+        case PictureKind::Jpeg: return "JPEG";
+        case PictureKind::Gif: return "GIF";
+        case PictureKind::WebP: return "WebP";
+        case PictureKind::Ico: return "ICO";
+        case PictureKind::Svg: return "SVG";
+        case PictureKind::Tiff: return "TIFF";
+        case PictureKind::Avif: return "AVIF";
+        case PictureKind::Heic: return "HEIC";
+    }
+    return "unknown";
+}
+
+}  // namespace ql

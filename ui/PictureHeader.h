@@ -1,0 +1,74 @@
+#pragma once
+// What a picture file is, told from its first bytes and never from its name, and whether the
+// launcher may decode it: the format, the pixel size its header declares, and the limits that
+// keep a hostile file (a decompression bomb, a thousand-frame GIF) from costing more than a
+// picture the launcher can use.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "ui/LauncherControls.h"
+
+namespace ql {
+
+enum class PictureKind {
+    Unknown,
+    // Shown by the launcher.
+    Bmp,
+    Png,
+    Jpeg,
+    Gif,
+    // Recognised, so that qlcheck can name them, but not shown.
+    WebP,
+    Ico,
+    Svg,
+    Tiff,
+    Avif,
+    Heic,
+};
+
+// The most pixels a picture may declare (width x height, also for a GIF's first frame): 2048 x
+// 2048, or a 16:9 picture of 2730 x 1536; ample for a button or the 1024 x 78 banner. Decoding
+// one at the limit holds start-up about half a second (Wine on a 2-core PC) and needs at most
+// 4 MP x 15 bytes (GDI+'s decoded form at up to 8 bytes a pixel for 16 bits a channel, the
+// 4-byte copy it hands out and the 3-byte bitmap made of it) plus the file: under 80 MB.
+constexpr std::uint64_t kMaxPicturePixels = 2048ull * 2048ull;
+// The largest picture file that is read into memory to be decoded.
+constexpr std::uint64_t kMaxPictureFileBytes = 16ull * 1024 * 1024;
+// How much of the start of a file the header reading needs at most (a JPEG's size may stand
+// behind metadata segments of up to 64 KB each; a few of those are allowed).
+constexpr std::size_t kPictureHeadBytes = 256 * 1024;
+
+enum class PictureProblem {
+    None,
+    NotShown,       // no format the launcher shows (or not recognised at all)
+    DamagedHeader,  // the header ends early or holds values no picture has
+    TooManyPixels,  // more than kMaxPicturePixels
+};
+
+struct PictureHeader {
+    PictureKind format = PictureKind::Unknown;
+    std::optional<PixelSize> size;  // as the header declares it, when it could be read
+    // GIF only: the bytes up to the end of the first frame's image data; the decoder gets
+    // these and a trailer byte, so that it never walks the other frames.
+    std::size_t gifFirstFrameEnd = 0;
+    PictureProblem problem = PictureProblem::NotShown;
+    std::string_view damage;  // DamagedHeader: what is wrong, in a few words
+};
+
+// Reads the header from the first bytes of a file (kPictureHeadBytes of them, or the whole file).
+// A GIF's first frame may end beyond them: gifFirstFrameEnd then stays 0.
+PictureHeader ReadPictureHeader(std::string_view head);
+
+// Whether the launcher shows pictures of this format at all.
+bool LauncherShowsFormat(PictureKind format);
+
+// The format's usual name ("PNG", "WebP", ...), "unknown" for Unknown.
+std::string_view PictureKindName(PictureKind format);
+
+// The names of the formats the launcher shows, for messages: "BMP, PNG, JPEG or GIF".
+constexpr std::string_view kShownPictureFormats = "BMP, PNG, JPEG or GIF (its first frame)";
+
+}  // namespace ql
