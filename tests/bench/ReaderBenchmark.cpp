@@ -81,10 +81,8 @@ public:
     std::size_t calls = 0;
 };
 
-void LoadConfigurationThroughput(benchmark::State& state) {
-    const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
-    ql::testing::MemoryReaderApi api;
-    api.AddFile(u"menu.txt", file);  // one copy, made before any peak is measured
+// Loads menu.txt from api in every iteration; returns the reader's peak heap over the runs.
+std::size_t LoadRepeatedly(benchmark::State& state, ql::testing::MemoryReaderApi& api) {
     std::size_t peak = 0;
     for (auto _ : state) {
         CountingView view;
@@ -96,6 +94,14 @@ void LoadConfigurationThroughput(benchmark::State& state) {
         peak = std::max(peak, g_heapPeak - before);
         benchmark::DoNotOptimize(view.calls);
     }
+    return peak;
+}
+
+void LoadConfigurationThroughput(benchmark::State& state) {
+    const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
+    ql::testing::MemoryReaderApi api;
+    api.AddFile(u"menu.txt", file);  // one copy, made before any peak is measured
+    const std::size_t peak = LoadRepeatedly(state, api);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
     state.counters["reader_peak_heap_bytes"] = static_cast<double>(peak);
 }
@@ -128,17 +134,7 @@ void LoadEachEncoding(benchmark::State& state) {
     ql::testing::MemoryReaderApi api;
     api.AddFile(u"menu.txt", SavedAs(form));  // one copy, made before any peak is measured
     const std::size_t size = ConfigurationOfSize(64).size();
-    std::size_t peak = 0;
-    for (auto _ : state) {
-        CountingView view;
-        ql::LaunchEntries entries;
-        ql::LauncherConfig config;
-        ResetHeapPeak();
-        const std::size_t before = g_heapInUse;
-        ql::LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config);
-        peak = std::max(peak, g_heapPeak - before);
-        benchmark::DoNotOptimize(view.calls);
-    }
+    const std::size_t peak = LoadRepeatedly(state, api);
     static const char* const kNames[] = {"ANSI 1252", "UTF-8", "UTF-8 with mark", "UTF-16 LE", "UTF-16 BE"};
     state.SetLabel(kNames[state.range(0)]);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));  // characters of text
