@@ -49,6 +49,12 @@ public:
 
 const std::string kHugeLine = "-c \"" + std::string(4 * kMemoryLimit, 'x') + "\"";
 
+// qlcheck's file system for menus that name no file it could find.
+struct NoFiles : CheckFileSystem {
+    PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
+    std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
+};
+
 TEST(LineTooLongForMemory, EndsTheReadingAndDropsTheCutLine) {
     const std::string bytes = "a\n\nc\n" + kHugeLine + "\nb\n";
     testing::MemorySource source(bytes);
@@ -99,10 +105,7 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
         for (std::size_t n = 0; n < before; ++n) ignoredLines += "x\n";
         api.AddFile(u"menu.txt", ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine +
                                      "\n[DefaultEnd]\n");
-        struct NoFiles : CheckFileSystem {
-            PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
-            std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
-        } files;
+        NoFiles files;
         QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
         RecordingView view;
         std::unique_ptr<CheckResult> result;
@@ -135,10 +138,7 @@ TEST(LineTooLongForMemory, ALineOfQuotesThatFitsIsCheckedWhole) {
     testing::MemoryReaderApi api;
     // Its u16 text fits the limit; eight bytes a quote would not.
     api.AddFile(u"menu.txt", std::string(kMemoryLimit / 5, '"') + "\n-c \"A\"\n");
-    struct NoFiles : CheckFileSystem {
-        PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
-        std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
-    } files;
+    NoFiles files;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
     RecordingView view;
     std::unique_ptr<CheckResult> result;
@@ -158,10 +158,7 @@ TEST(LineTooLongForMemory, QlcheckSaysSoWhereverMemoryRunsOut) {
     // A menu with warnings of lines, and one whose only warning is of the file as a whole.
     const std::string menus[] = {
         "-c \"Menu\" -q \"Quit\"\n! comment\n[Default]\n-t \"A\" -r \"800:600\"\n-t \"B\" -Z\n[DefaultEnd]\n", ""};
-    struct NoFiles : CheckFileSystem {
-        PathKind Kind(std::u16string_view) override { return PathKind::Missing; }
-        std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
-    } files;
+    NoFiles files;
     for (const std::string& menu : menus) {
         for (const bool json : {false, true}) {
             std::vector<std::u16string> args = {u"menu.txt"};
