@@ -6,7 +6,6 @@ entries shown."""
 
 import json
 import os
-import shutil
 import struct
 import time
 import zlib
@@ -14,10 +13,10 @@ import zlib
 from qlharness import pictures
 from qlharness.bitmaps import write_bmp
 from qlharness.constants import BANNER, CLOSE, DESKTOP_SIZE, ENTRY_BUTTONS, NOTEPAD
+from qlharness.preview_screen import ScreenAgainstPreview
 from qlharness.screen import Screenshot
 from qlharness.session import control, image, image_pixels
 from qlharness.testing import LauncherTestCase, entry_block, main
-from qlharness.waiting import wait_until
 
 BACKDROP = (214, 224, 236)  # the window's -k colour, over which transparent parts are laid
 BACKGROUND = f'-k "{BACKDROP[0]}:{BACKDROP[1]}:{BACKDROP[2]}"'
@@ -41,7 +40,7 @@ def png_bomb():
             + chunk(b"IEND", b""))
 
 
-class Pictures(LauncherTestCase):
+class Pictures(ScreenAgainstPreview, LauncherTestCase):
     def assert_same_pixels(self, expected, actual, what):
         count, first = pictures.differing_pixels(expected, actual)
         self.assertEqual(0, count, f"{what}: {count} pixels differ, the first (x, y, expected, shown): {first}")
@@ -126,21 +125,12 @@ class Pictures(LauncherTestCase):
             pixels = list(picture.pixels((left, top, right, bottom)))
             return [pixels[y * (right - left):(y + 1) * (right - left)] for y in range(bottom - top)]
         # In the preview's picture each button shows its picture as the button of its BMP
-        # conversion shows that; then the picture is the launcher's screen, pixel for pixel.
+        # conversion shows that; then the picture is the launcher's screen (the client area pixel
+        # for pixel, the imitated caption bar within its tolerance).
         self.assert_same_pixels(button(1), button(0), "PNG in the preview")
         self.assert_same_pixels(button(7), button(6), "GIF in the preview")
         self.assertLessEqual(pictures.largest_difference(button(4), button(3)), JPEG_TOLERANCE)
-        last = {}
-
-        def same():
-            last["difference"] = s.screenshot().region(picture.width, picture.height).differing_pixels(picture)
-            return last["difference"][0] == 0
-        try:
-            wait_until(same, 90, "the launcher's screen to equal the preview")  # it paints after it shows
-        except AssertionError:
-            s.screenshot("launcher.png")
-            shutil.copyfile(self.file("preview.png"), os.path.join(s.artifacts, "preview.png"))
-            self.fail(f"the launcher's screen is not the preview: {last['difference']} (launcher.png, preview.png)")
+        self.assert_screen_shows(picture, "preview.png", s.desktop)
 
     def test_a_transparent_banner_lies_on_the_window_colour(self):
         pictures.write_png(self.file("banner.png"), SIZE, pictures.icon(SIZE))
