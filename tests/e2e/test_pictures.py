@@ -6,7 +6,6 @@ entries shown."""
 
 import json
 import os
-import struct
 import time
 import zlib
 
@@ -33,11 +32,7 @@ UNAVAILABLE = "C:\\nowhere\\missing.exe"
 
 def png_bomb():
     """A valid small PNG whose header claims 60000 x 60000 pixels."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", 60000, 60000, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\0" * 4096))
-            + chunk(b"IEND", b""))
+    return pictures.png_file(60000, 60000, 8, zlib.compress(b"\0" * 4096))
 
 
 class Pictures(ScreenAgainstPreview, LauncherTestCase):

@@ -13,6 +13,14 @@ from .bitmaps import write_bmp
 WHITE = (255, 255, 255)
 
 
+def png_file(width, height, bit_depth, image_data):
+    """A PNG of RGBA pixels whose header declares width x height, around compressed image_data."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, bit_depth, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", image_data) + chunk(b"IEND", b"")
+
+
 def png_bytes(width, height, rgba, bit_depth=8):
     """rgba(x, y) -> (r, g, b, a). A 16-bit PNG repeats each 8-bit value in both bytes."""
     rows = bytearray()
@@ -21,11 +29,7 @@ def png_bytes(width, height, rgba, bit_depth=8):
         for x in range(width):
             for value in rgba(x, y):
                 rows += bytes((value, value)) if bit_depth == 16 else bytes((value,))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", width, height, bit_depth, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
+    return png_file(width, height, bit_depth, zlib.compress(bytes(rows)))
 
 
 def composite(pixel, backdrop):
