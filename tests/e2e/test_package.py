@@ -14,7 +14,8 @@ import zipfile
 
 from qlharness import wine
 from qlharness.constants import CLOSE, ENTRY_BUTTONS
-from qlharness.example_menu import EXAMPLE_BACKGROUND, EXAMPLE_ENTRIES, EXAMPLES, SUITE_FILES, check_example_shown
+from qlharness.example_menu import (EXAMPLE_BACKGROUND, EXAMPLE_ENTRIES, EXAMPLES, SUITE_FILES, check_example_shown,
+                                    painted_screenshot)
 from qlharness.screen import Screenshot
 from qlharness.session import Environment, Session, control, image
 from qlharness.testing import main, started
@@ -142,7 +143,7 @@ class Package(unittest.TestCase):
         self.assertTrue(image(window, CLOSE)["hasImage"], "close.bmp was not loaded")
 
         # Where the user looks: each button shows its picture's colours.
-        check_example_shown(self, window, s.screenshot(f"{s.name}.png"))
+        check_example_shown(self, window, painted_screenshot(s, window, f"{s.name}.png"))
 
         close = control(window, CLOSE)["rect"]
         s.click(*(((close[0] + close[2]) // 2), (close[1] + close[3]) // 2))
