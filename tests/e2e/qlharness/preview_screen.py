@@ -47,29 +47,37 @@ class ScreenAgainstPreview:
         window = desktop.wait_launcher_up()
         # The picture is the screen in the system's coordinates, with the client area where the
         # system lays it out; the display may show the window moved, and then cuts off as much
-        # at the right and bottom, which is compared nowhere.
-        dx, dy = screen_offset(s.display.name, window)
-        shown = intersection((0, 0, picture.width, picture.height),
-                             (-dx, -dy, picture.width - dx, picture.height - dy))
-        client = intersection(window["client"], shown)
-        caption = intersection((0, 0, picture.width, window["client"][1]), shown)
-        self.assertIsNotNone(client, f"no client area on the screen: {window}")
-
-        def on_screen(rect):
-            return rect[0] + dx, rect[1] + dy, rect[2] + dx, rect[3] + dy
+        # at the right and bottom, which is compared nowhere. Where the display shows it is read
+        # again at every poll: on a busy machine the X window may reach its place after the
+        # system reports the window maximised.
         last = {}
 
+        def placed():
+            dx, dy = screen_offset(s.display.name, window)
+            shown = intersection((0, 0, picture.width, picture.height),
+                                 (-dx, -dy, picture.width - dx, picture.height - dy))
+            last["offset"] = dx, dy
+            last["client"] = intersection(window["client"], shown)
+            last["caption"] = intersection((0, 0, picture.width, window["client"][1]), shown)
+            self.assertIsNotNone(last["client"], f"no client area on the screen: {window}")
+
+        def on_screen(rect):
+            dx, dy = last["offset"]
+            return rect[0] + dx, rect[1] + dy, rect[2] + dx, rect[3] + dy
+
         def client_same():
+            placed()
             last["shot"] = s.screenshot()
-            last["client"] = last["shot"].crop(on_screen(client)).differing_pixels(picture.crop(client))
-            return last["client"][0] == 0
+            client = last["client"]
+            last["difference"] = last["shot"].crop(on_screen(client)).differing_pixels(picture.crop(client))
+            return last["difference"][0] == 0
         try:
             wait_until(client_same, 90, "the launcher's client area to equal the preview's")
         except WaitTimeout as timeout:
-            self.fail_with_pictures(name, f"{timeout}; {describe(last.get('client'), client)}, shown moved by "
-                                          f"({dx}, {dy})")
+            self.fail_with_pictures(name, f"{timeout}; {describe(last.get('difference'), last.get('client'))}, "
+                                          f"shown moved by {last.get('offset')}")
         try:
-            self.assert_caption_alike(last["shot"], picture, caption, on_screen)
+            self.assert_caption_alike(last["shot"], picture, last["caption"], on_screen)
         except AssertionError as difference:
             self.fail_with_pictures(name, str(difference))
 
