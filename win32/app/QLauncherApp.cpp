@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "res/Resource.h"
+#include "win32/platform/PicturesDecodedAhead.h"
 #include "win32/ui/QLauncherDlg.h"
 
 bool CQLauncherApp::InitInstance() {
@@ -12,6 +13,8 @@ bool CQLauncherApp::InitInstance() {
         FindWindowExW(nullptr, nullptr, nullptr, title) != nullptr) {
         return false;
     }
+    // GDI+ loads and decodes the menu's pictures while the window is made.
+    ql::win32::StartDecodingMenuPictures(CommandTail());
 
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);

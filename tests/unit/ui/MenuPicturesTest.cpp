@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MemoryFiles.h"
+#include "ui/MenuPictures.h"
+
+namespace ql {
+namespace {
+
+std::vector<std::u16string> PicturesOf(const std::string& menu) {
+    testing::MemoryReaderApi files;
+    files.AddFile(u"menu.txt", menu);
+    return MenuPictures(u"-f \"menu.txt\"", files);
+}
+
+TEST(MenuPictures, CloseAndBannerAsReadThenEntriesInOrderEachOnce) {
+    const std::string menu =
+        "-h \"banner.png\"\r\n"
+        "[Default]\r\n-b \"shared.png\"\r\n-e \"a.exe\"\r\n[DefaultEnd]\r\n"
+        "-x \"close.gif\"\r\n"
+        "[Default]\r\n-e \"no-picture.exe\"\r\n[DefaultEnd]\r\n"
+        "[Default]\r\n-b \"shared.png\"\r\n[DefaultEnd]\r\n"
+        "[Default]\r\n-b \"photo.jpg\"\r\n[DefaultEnd]\r\n";
+    EXPECT_EQ(PicturesOf(menu), (std::vector<std::u16string>{u"banner.png", u"close.gif", u"shared.png", u"photo.jpg"}));
+}
+
+TEST(MenuPictures, NoneWhenTheMenuDoesNotOpen) {
+    testing::MemoryReaderApi files;
+    EXPECT_TRUE(MenuPictures(u"-f \"missing.txt\"", files).empty());
+    EXPECT_TRUE(MenuPictures(u"", files).empty());
+}
+
+}  // namespace
+}  // namespace ql

@@ -1,0 +1,27 @@
+#pragma once
+// PNG, JPEG and GIF files decoded by GDI+ into plain pixels, within the limits of
+// ui/PictureHeader.h; what the image loader reads (a bitmap, or a file of no format known here)
+// is left to it.
+
+#include <windows.h>
+
+#include <optional>
+#include <vector>
+
+namespace ql::win32 {
+
+// Straight (not premultiplied) 32-bit pixels, top row first, blue, green, red, alpha in memory.
+struct DecodedPicture {
+    UINT width = 0;
+    UINT height = 0;
+    std::vector<BYTE> pixels;
+};
+
+struct PictureDecoding {
+    bool decoded = false;  // a PNG, JPEG or GIF by its first bytes: GDI+'s, not the image loader's
+    std::optional<DecodedPicture> picture;  // none: damaged, too large, or GDI+ missing
+};
+
+PictureDecoding DecodePictureFile(const wchar_t* path);
+
+}  // namespace ql::win32
