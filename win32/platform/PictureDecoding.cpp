@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "ui/PictureHeader.h"
@@ -87,17 +88,23 @@ std::optional<DecodedPicture> Decode(IStream* stream) {
     const bool sized = count > 0 && count <= kMaxPicturePixels;
     const bool isLocked = sized && gdi->BitmapLockBits(bitmap, &whole, GdiPlus::kLockRead,
                                                        GdiPlus::kFormat32bppArgb, &locked) == GdiPlus::kOk;
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+    bool copied = false;
     if (isLocked) {
-        const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
-        picture.pixels.resize(rowBytes * picture.height);
-        for (UINT y = 0; y < picture.height; ++y) {
+        try {
+            picture.pixels.resize(rowBytes * picture.height);
+            copied = true;
+        } catch (const std::bad_alloc&) {
+            // Memory this process cannot find now: the picture is not shown, as a damaged one.
+        }
+        for (UINT y = 0; copied && y < picture.height; ++y) {
             const BYTE* row = static_cast<const BYTE*>(locked.scan0) + static_cast<std::ptrdiff_t>(y) * locked.stride;
             std::memcpy(picture.pixels.data() + rowBytes * y, row, rowBytes);
         }
         gdi->BitmapUnlockBits(bitmap, &locked);
     }
     gdi->DisposeImage(bitmap);
-    if (!isLocked) return std::nullopt;
+    if (!copied) return std::nullopt;
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #include "win32/platform/PicturesDecodedAhead.h"
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@ struct DecodedAhead {
 // results destroyed under it.
 DecodedAhead* ahead = nullptr;
 
-DWORD WINAPI DecodeAll(void*) {
+void DecodeAllWithinLimit() {
     // The pictures held here together stay within what one picture may have, so that decoding
     // ahead never holds more than showing one picture at a time would; one that does not fit is
     // decoded when it is shown, as without this.
@@ -49,6 +50,14 @@ DWORD WINAPI DecodeAll(void*) {
         if (held + pixels > kMaxPicturePixels) continue;
         held += pixels;
         ahead->done.emplace_back(path, std::move(decoding));
+    }
+}
+
+DWORD WINAPI DecodeAll(void*) {
+    try {
+        DecodeAllWithinLimit();
+    } catch (const std::bad_alloc&) {
+        // Out of memory: what is left is decoded when it is shown.
     }
     return 0;
 }
