@@ -19,9 +19,8 @@ namespace {
 // The state of one load, and what it does with each examined line.
 class ConfigurationLoad {
 public:
-    ConfigurationLoad(LauncherView& view, ReaderApi& api, LaunchEntries& entries,
-                      LauncherConfig& config, ReadObserver* observer)
-        : view_(view), api_(api), entries_(entries), config_(config), observer_(observer) {}
+    ConfigurationLoad(LauncherView& view, LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer)
+        : view_(view), entries_(entries), config_(config), observer_(observer) {}
 
     void ReadLine(const RawLine& raw);
     ReadEndEvent Finish(const LineReader& reader, std::uint64_t lastLineNumber);
@@ -42,7 +41,7 @@ private:
     QuotedOptionScan Take(const MenuOption& option, TextField& field);
     template <typename Value>
     std::optional<Value> TakeParsed(const MenuOption& option, ValueReader<Value> read, QuotedOptionScan& scan);
-    void MakeBackground(Rgb colour);
+    void ChooseBackground(Rgb colour);
     LaunchEntry& CurrentEntry() { return entries_[static_cast<std::size_t>(config_.currentEntry)]; }
 
     void Report(const MenuOption& option, const QuotedOptionScan& scan, OptionOutcome outcome,
@@ -50,7 +49,6 @@ private:
     void ReportUnsearched(const MenuOption& option, OptionOutcome outcome);
 
     LauncherView& view_;
-    ReaderApi& api_;
     LaunchEntries& entries_;
     LauncherConfig& config_;
     ReadObserver* observer_;
@@ -61,7 +59,7 @@ private:
     TextField value_;           // the value of the option being read, without its quotes
     bool insideBlock_ = false;
     TextField blockTitle_;
-    bool backgroundMade_ = false;
+    bool backgroundChosen_ = false;
 };
 
 void ConfigurationLoad::ReadLine(const RawLine& raw) {
@@ -105,7 +103,7 @@ void ConfigurationLoad::ReadOption(const MenuOption& option) {
 }
 
 ReadEndEvent ConfigurationLoad::Finish(const LineReader& reader, std::uint64_t lastLineNumber) {
-    if (!backgroundMade_) MakeBackground(kDefaultBackground);
+    if (!backgroundChosen_) ChooseBackground(kDefaultBackground);
     const ReadEnd reason = reader.end();
     const bool endsOnALine =
         reason == ReadEnd::OutOfMemory || reason == ReadEnd::ReadError || reason == ReadEnd::NulLine;
@@ -161,11 +159,11 @@ void ConfigurationLoad::ReadColourOption(const MenuOption& option) {
     QuotedOptionScan scan;
     const std::optional<Rgb> colour = TakeParsed(option, ReadColourValue, scan);
     if (!colour) return;
-    if (backgroundMade_) {
+    if (backgroundChosen_) {
         Report(option, scan, OptionOutcome::AlreadySet, value_.view());
         return;
     }
-    MakeBackground(*colour);
+    ChooseBackground(*colour);
     Report(option, scan, OptionOutcome::Taken, value_.view());
 }
 
@@ -220,10 +218,9 @@ void ConfigurationLoad::ReadBlockTitle(const MenuOption& option) {
     Report(option, scan, OptionOutcome::Taken, blockTitle_.view());
 }
 
-void ConfigurationLoad::MakeBackground(Rgb colour) {
-    api_.MakeBackgroundBrush(colour);
+void ConfigurationLoad::ChooseBackground(Rgb colour) {
     config_.background = colour;
-    backgroundMade_ = true;
+    backgroundChosen_ = true;
 }
 
 void ConfigurationLoad::Report(const MenuOption& option, const QuotedOptionScan& scan, OptionOutcome outcome,
@@ -256,7 +253,7 @@ std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, Laun
     }
     view.SetCaptionText(u"");
 
-    ConfigurationLoad load(view, api, entries, config, observer);
+    ConfigurationLoad load(view, entries, config, observer);
     LineReader reader(*file, LineReader::kChunkSize, api.AnsiCodePage());
     const EncodingDecision& encoding = reader.encoding();
     if (observer) observer->OnEncoding(encoding);

@@ -16,7 +16,7 @@ namespace ql {
 constexpr Rgb kDefaultBackground{232, 232, 232};
 
 // Resets the records, opens the file at path (or reports it missing to the view and returns),
-// reads it line by line, and finally makes the background brush if no valid -k made one.
+// reads it line by line, and finally sets the default background colour if no valid -k set one.
 // observer, when given, hears what the reader takes and ignores; it changes nothing.
 // Returns how the reading ended; none when the file did not open.
 std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view,

@@ -35,13 +35,13 @@ struct Rgb {
 struct LauncherConfig {
     std::int32_t currentEntry = 0;
     TextField configPath;
-    std::optional<Rgb> background;  // the colour of the brush made for this load, if one was made
+    std::optional<Rgb> background;  // the window's colour as a load chose it; none while no file was read
 };
 
 using LaunchEntries = std::array<LaunchEntry, kEntryCount>;
 
 // Gives every entry and the settings their starting values. The background colour is left
-// alone: the brush belongs to the window and outlives a load.
+// alone: it stands for the window until the load chooses one.
 void ResetConfiguration(LaunchEntries& entries, LauncherConfig& config);
 
 }  // namespace ql

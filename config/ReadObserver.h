@@ -26,7 +26,7 @@ enum class OptionOutcome {
     NoQuotedValue,  // the name without a complete quoted value behind it
     TooLong,        // more than kMaxQuotedValueLength characters between the quotes: ignored
     InvalidValue,   // not a valid colour or screen mode
-    AlreadySet,     // the target already holds a value (or the background is already made)
+    AlreadySet,     // the target already holds a value (or the background is already chosen)
     OutsideBlock,   // a block option on a line outside any entry block
 };
 

@@ -1,7 +1,5 @@
 #pragma once
-// The reader's API inside qlcheck: files through the given opener, in the given code page,
-// and no window, so the background brush is only noted (the reader keeps its colour in
-// LauncherConfig) and passed to whoever draws the window.
+// The reader's API inside qlcheck: files through the given opener, in the given code page.
 
 #include <functional>
 #include <memory>
@@ -16,9 +14,7 @@ using FileOpener = std::function<OpenedFile(std::u16string_view path)>;
 
 class CheckReaderApi : public ReaderApi {
 public:
-    using BackgroundUse = std::function<void(Rgb colour)>;
-    CheckReaderApi(FileOpener open, const CodePage& ansi, BackgroundUse background = {})
-        : open_(std::move(open)), ansi_(ansi), background_(std::move(background)) {}
+    CheckReaderApi(FileOpener open, const CodePage& ansi) : open_(std::move(open)), ansi_(ansi) {}
 
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override {
         OpenedFile opened = open_(path);
@@ -29,9 +25,6 @@ public:
         }
         return std::move(opened.file);
     }
-    void MakeBackgroundBrush(Rgb colour) override {
-        if (background_) background_(colour);
-    }
     const CodePage& AnsiCodePage() override { return ansi_; }
 
     bool opened() const noexcept { return opened_; }
@@ -41,7 +34,6 @@ public:
 private:
     FileOpener open_;
     const CodePage& ansi_;
-    BackgroundUse background_;
     bool opened_ = false;
     NotOpened notOpened_ = NotOpened::NotFound;
 };

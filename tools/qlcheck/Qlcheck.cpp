@@ -204,9 +204,8 @@ int ExitCode(const CheckResult& result) {
 // Reads with the warnings hooks, then looks at the entries and the files they name.
 void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckReaderApi&)>& load,
            QlcheckSystem& system, const CodePage& ansi) {
-    CheckReaderApi api(system.open, ansi, [&](Rgb colour) {
-        if (system.preview) system.preview->UseBackground(colour);
-    });
+    CheckReaderApi api(system.open, ansi);
+    if (system.preview) system.preview->Follow(result.config);
     ReadChecker checker(result.warnings, result.facts);
     load(checker, api);
     result.opened = api.opened();

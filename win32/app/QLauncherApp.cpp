@@ -6,29 +6,25 @@
 #include "win32/platform/PicturesDecodedAhead.h"
 #include "win32/ui/QLauncherDlg.h"
 
-bool CQLauncherApp::InitInstance() {
+void CQLauncherApp::InitInstance() {
+    // Keep the system's critical-error and file-not-found boxes away from this process, for
+    // example while the launcher looks for files on a drive that is not ready.
+    SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+
     // The title the resource script gives the launcher window marks a running launcher.
     wchar_t title[128];
-    if (LoadStringW(ResourceModule(), IDS_LAUNCHER_TITLE, title, 128) > 0 &&
+    if (LoadStringW(m_instance, IDS_LAUNCHER_TITLE, title, 128) > 0 &&
         FindWindowExW(nullptr, nullptr, nullptr, title) != nullptr) {
-        return false;
+        return;
     }
     // GDI+ loads and decodes the menu's pictures while the window is made.
-    ql::win32::StartDecodingMenuPictures(CommandTail());
+    ql::win32::StartDecodingMenuPictures(m_commandTail);
 
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
     controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
-    CWinApp::InitInstance();
 
-    CQLauncherDlg dialog;
-    m_pMainWnd = &dialog;
+    CQLauncherDlg dialog(m_instance, m_commandTail);
     dialog.DoModal();
-    // Destroying the window clears the reference; this covers a window that never existed.
-    if (m_pMainWnd == &dialog) m_pMainWnd = nullptr;
-    // All the work is done: no message loop, the process ends.
-    return false;
 }
-
-CQLauncherApp theApp;

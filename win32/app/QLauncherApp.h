@@ -1,8 +1,21 @@
 #pragma once
-#include "win32/framework/WinApp.h"
+#include <windows.h>
 
-// The application: refuses to start beside a running launcher, then runs the launcher window.
-class CQLauncherApp : public CWinApp {
+#include <string_view>
+
+// The application: refuses to start beside a running launcher, then runs the launcher window
+// with what the process was started with.
+class CQLauncherApp {
 public:
-    bool InitInstance() override;
+    // instance: the exe's module, which holds the resources; commandTail: the command line
+    // without the program's name and the blanks behind it.
+    CQLauncherApp(HINSTANCE instance, std::u16string_view commandTail)
+        : m_instance(instance), m_commandTail(commandTail) {}
+
+    // All the launcher's work; it returns when the launcher window has ended (or never started).
+    void InitInstance();
+
+private:
+    HINSTANCE m_instance;
+    std::u16string_view m_commandTail;
 };

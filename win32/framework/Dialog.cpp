@@ -1,47 +1,41 @@
 #include "win32/framework/Dialog.h"
 
-#include "win32/framework/WinApp.h"
-
 namespace {
-bool IsControlColourMessage(UINT message) {
-    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
-}
-
 // The messages whose result a dialog procedure returns itself instead of in DWLP_MSGRESULT.
 bool ReturnsResultDirectly(UINT message) {
-    return IsControlColourMessage(message) || message == WM_QUERYDRAGICON || message == WM_COMPAREITEM ||
-           message == WM_VKEYTOITEM || message == WM_CHARTOITEM;
+    const bool controlColour = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+    return controlColour || message == WM_QUERYDRAGICON || message == WM_COMPAREITEM || message == WM_VKEYTOITEM ||
+           message == WM_CHARTOITEM;
 }
 }  // namespace
 
-const MessageMapEntry CDialog::messageEntries[] = {
-    OnCommandEntry<CDialog, &CDialog::OnOK>(IDOK),
-    OnCommandEntry<CDialog, &CDialog::OnCancel>(IDCANCEL),
-};
-const MessageMap CDialog::messageMap = MakeMessageMap(nullptr, messageEntries);
-
-CDialog::CDialog(UINT templateId, CDialog* parent) : m_templateId(templateId), m_parent(parent) {}
+CDialog::CDialog(HINSTANCE module, UINT templateId) : m_module(module), m_templateId(templateId) {}
 
 CDialog::~CDialog() {
     if (m_hWnd != nullptr) DestroyWindow(m_hWnd);
 }
 
-const MessageMap* CDialog::GetMessageMap() const { return &messageMap; }
-
 BOOL CDialog::OnInitDialog() { return TRUE; }
+
+bool CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+    if (message == WM_COMMAND) return OnCommand(HIWORD(wParam), LOWORD(wParam));
+    return false;
+}
+
+bool CDialog::OnCommand(UINT code, int id) {
+    if (code != 0) return false;
+    switch (id) {
+        case IDOK: OnOK(); return true;
+        case IDCANCEL: OnCancel(); return true;
+        default: return false;
+    }
+}
 
 void CDialog::OnOK() { EndDialog(IDOK); }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG* message) { return IsDialogMessageW(m_hWnd, message); }
-
-HBRUSH CDialog::OnCtlColor(HDC, HWND, UINT) {
-    Default();
-    return nullptr;
-}
-
-void CDialog::OnSysCommand(UINT, LPARAM) { Default(); }
 
 void CDialog::EndDialog(int result) {
     m_endRequested = true;
@@ -50,29 +44,19 @@ void CDialog::EndDialog(int result) {
     if (m_hWnd != nullptr) PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
-HWND CDialog::ModalOwner() const {
-    if (m_parent != nullptr) return m_parent->m_hWnd;
-    const CWinApp* app = CWinApp::Current();
-    if (app == nullptr || app->m_pMainWnd == nullptr || app->m_pMainWnd == this) return nullptr;
-    return app->m_pMainWnd->m_hWnd;
-}
-
-INT_PTR CDialog::DoModal() {
+INT_PTR CDialog::DoModal(HWND owner) {
     m_endRequested = false;
     m_result = 0;
-    const HWND owner = ModalOwner();
-    const HWND window = CreateDialogParamW(ResourceModule(), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
-                                           reinterpret_cast<LPARAM>(this));
+    const HWND window =
+        CreateDialogParamW(m_module, MAKEINTRESOURCEW(m_templateId), owner, DialogProc, reinterpret_cast<LPARAM>(this));
     if (window == nullptr) return -1;
 
-    // As the platform's modal dialogs do: the owner takes no input while the dialog runs.
     const bool ownerWasEnabled = owner != nullptr && !EnableWindow(owner, FALSE);
     if (!m_endRequested) {
         if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOWNORMAL);
         RunModalLoop();
     }
-    SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (ownerWasEnabled) {
         EnableWindow(owner, TRUE);
         SetActiveWindow(owner);
@@ -97,38 +81,9 @@ void CDialog::RunModalLoop() {
     }
 }
 
-const MessageMapEntry* CDialog::FindEntry(UINT message, WPARAM wParam) const {
-    for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
-        for (const MessageMapEntry* entry = map->entries; entry != map->entriesEnd; ++entry) {
-            if (message < entry->message || message > entry->lastMessage) continue;
-            if (message == WM_COMMAND) {
-                const bool control = entry->id == kAnyControl || entry->id == LOWORD(wParam);
-                if (entry->code != HIWORD(wParam) || !control) continue;
-            }
-            return entry;
-        }
-    }
-    return nullptr;
-}
-
-bool CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    const MessageMapEntry* entry = FindEntry(message, wParam);
-    if (entry == nullptr) return false;
-    // A handler may run a nested loop (About box, a launch) that dispatches to this dialog
-    // again, so the outer message keeps its own default request.
-    const bool outerDefaultRequested = m_defaultRequested;
-    m_defaultRequested = false;
-    result = entry->call(*this, message, wParam, lParam);
-    const bool handled = !m_defaultRequested;
-    m_defaultRequested = outerDefaultRequested;
-    return handled;
-}
-
 void CDialog::OnDestroyed() {
     SetWindowLongPtrW(m_hWnd, DWLP_USER, 0);
     m_hWnd = nullptr;
-    CWinApp* app = CWinApp::Current();
-    if (app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -146,7 +101,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
         return FALSE;
     }
     LRESULT result = 0;
-    if (!dialog->Dispatch(message, wParam, lParam, result)) return FALSE;
+    if (!dialog->OnMessage(message, wParam, lParam, result)) return FALSE;
     if (ReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);
     SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
     return TRUE;

@@ -20,7 +20,6 @@ namespace {
 class MenuFile final : public ReaderApi {
 public:
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override { return OpenConfigFile(path); }
-    void MakeBackgroundBrush(Rgb) override {}
     const CodePage& AnsiCodePage() override { return ansiCodePage_; }
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 #include <windows.h>
 
-#include "config/ConfigurationReader.h"
 #include "ui/LauncherControls.h"
+#include "win32/platform/LauncherLook.h"
 
 class CDialog;
 
@@ -12,7 +12,8 @@ namespace ql::win32 {
 // BM_/STM_SETIMAGE ...
 class Win32LauncherControls final : public LauncherControls {
 public:
-    explicit Win32LauncherControls(CDialog& dialog) : dialog_(dialog) {}
+    // Pictures are laid over look's background colour as it stands when they load.
+    Win32LauncherControls(CDialog& dialog, const LauncherLook& look) : dialog_(dialog), look_(look) {}
 
     std::optional<PixelSize> ControlSize(int controlId) override;
     ImageHandle LoadPicture(int controlId, ImageControl kind, std::u16string_view path, PixelSize size,
@@ -24,13 +25,9 @@ public:
     void ShowErrorBox(std::u16string_view text, std::u16string_view caption) override;
     void EndWindow(int result) override;
 
-    // The window's background colour as the reader has chosen it so far: transparent parts of
-    // pictures loaded from now on are laid over it.
-    void SetWindowBackground(Rgb colour) { windowBackground_ = colour; }
-
 private:
     CDialog& dialog_;
-    Rgb windowBackground_ = kDefaultBackground;
+    const LauncherLook& look_;
 };
 
 }  // namespace ql::win32

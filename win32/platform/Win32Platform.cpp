@@ -1,15 +1,9 @@
 #include "win32/platform/Win32Platform.h"
 
-#include "win32/platform/LauncherColours.h"
 #include "win32/platform/Win32ConfigFile.h"
 
 namespace ql::win32 {
 
 std::unique_ptr<ByteSource> Win32Platform::OpenForReading(std::u16string_view path) { return OpenConfigFile(path); }
-
-void Win32Platform::MakeBackgroundBrush(Rgb colour) {
-    backgroundBrush_.CreateSolidBrush(ToColorRef(colour));
-    controls_.SetWindowBackground(colour);
-}
 
 }  // namespace ql::win32

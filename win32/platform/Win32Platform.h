@@ -8,8 +8,8 @@
 #include "config/ReaderApi.h"
 #include "launch/EntryLaunch.h"
 #include "launch/LaunchTrace.h"
-#include "win32/framework/Brush.h"
 #include "win32/framework/Dialog.h"
+#include "win32/platform/LauncherLook.h"
 #include "win32/platform/Win32CodePage.h"
 #include "win32/platform/Win32CurrentDirectory.h"
 #include "win32/platform/Win32Display.h"
@@ -25,15 +25,13 @@ namespace ql::win32 {
 
 class Win32Platform final : public ReaderApi {
 public:
-    // The launcher window's controls and placement belong to window, which outlives this.
-    explicit Win32Platform(CDialog& window) : controls_(window), showState_(window) {}
+    // The launcher window's controls and placement belong to window, its pictures' colours to
+    // look; both outlive this.
+    Win32Platform(CDialog& window, const LauncherLook& look) : controls_(window, look), showState_(window) {}
 
-    // ReaderApi: the configuration file, and the background brush, kept here for the run.
+    // ReaderApi: the configuration file.
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override;
-    void MakeBackgroundBrush(Rgb colour) override;
     const CodePage& AnsiCodePage() override { return ansiCodePage_; }
-    // The brush made for the background; null while none is made.
-    HBRUSH BackgroundBrush() const { return backgroundBrush_.GetSafeHandle(); }
 
     LauncherControls& controls() { return controls_; }
     FileSystem& files() { return files_; }
@@ -60,7 +58,6 @@ private:
     Win32CurrentDirectory currentDirectory_;
     Win32DebugOutput debugOutput_;
     Win32TickClock clock_;
-    CBrush backgroundBrush_;
     Win32CodePage ansiCodePage_;
 };
 

@@ -9,32 +9,17 @@
 #include "ui/CutReadingTrace.h"
 #include "ui/EntryControls.h"
 #include "ui/EntryRefresh.h"
-#include "win32/framework/WinApp.h"
-#include "win32/platform/LauncherColours.h"
 #include "win32/ui/AboutDlg.h"
 
-const MessageMapEntry CQLauncherDlg::messageEntries[] = {
-    OnSysCommandEntry<CQLauncherDlg, &CQLauncherDlg::OnSysCommand>(),
-    OnPaintEntry<CQLauncherDlg, &CQLauncherDlg::OnPaint>(),
-    OnQueryDragIconEntry<CQLauncherDlg, &CQLauncherDlg::OnQueryDragIcon>(),
-    OnCtlColorEntry<CQLauncherDlg, &CQLauncherDlg::OnCtlColor>(),
-    // Every entry button: the handler finds the entry by the button.
-    OnControlEntry<CQLauncherDlg, &CQLauncherDlg::OnButtonDoubleClicked>(BN_DOUBLECLICKED, kAnyControl),
-};
 static_assert(IDC_CLOSE_BUTTON == IDCANCEL, "Close ends the window as Esc and the close box do");
 
-const MessageMap CQLauncherDlg::messageMap = MakeMessageMap(&CDialog::messageMap, messageEntries);
-
-CQLauncherDlg::CQLauncherDlg(CDialog* parent)
-    : CDialog(IDD_QLAUNCHER_DIALOG, parent), m_windowIcon(CWinApp::Current()->LoadIconResource(IDR_MAINFRAME)) {}
-
-const MessageMap* CQLauncherDlg::GetMessageMap() const { return &messageMap; }
+CQLauncherDlg::CQLauncherDlg(HINSTANCE module, std::u16string_view commandTail)
+    : CDialog(module, IDD_QLAUNCHER_DIALOG), m_commandTail(commandTail) {}
 
 BOOL CQLauncherDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     AddAboutItem();
-    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_windowIcon));
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_windowIcon));
+    m_look.GiveIcon(m_hWnd, module());
     InitLauncher();
     // The rest runs after a missing file too: the window has been asked to end, yet it still
     // shows, notifies the companion and waits before it ends.
@@ -53,16 +38,17 @@ void CQLauncherDlg::AddAboutItem() {
     const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
     if (systemMenu == nullptr) return;
     wchar_t text[64];
-    if (LoadStringW(ResourceModule(), IDS_ABOUTBOX, text, 64) <= 0) return;
+    if (LoadStringW(module(), IDS_ABOUTBOX, text, 64) <= 0) return;
     AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
 }
 
 void CQLauncherDlg::InitLauncher() {
     CoInitialize(nullptr);
-    ql::TraceCutReading(
-        ql::LoadConfiguration(CWinApp::Current()->CommandTail(), m_view, m_platform, m_entries, m_config),
-        m_platform.trace());
+    ql::TraceCutReading(ql::LoadConfiguration(m_commandTail, m_view, m_platform, m_entries, m_config),
+                        m_platform.trace());
+    // The window paints with the colour the reader chose; after a missing file, with the platform's.
+    m_look.MakeBackgroundBrush();
     ql::RefreshEntries(m_entries, m_platform.files(), m_platform.controls());
 }
 
@@ -71,24 +57,41 @@ BOOL CQLauncherDlg::PreTranslateMessage(MSG* message) {
     return CDialog::PreTranslateMessage(message);
 }
 
-void CQLauncherDlg::OnSysCommand(UINT id, LPARAM lParam) {
-    const UINT command = id & 0xFFF0;
-    if (command == IDM_ABOUTBOX) {
-        CAboutDlg about;
-        about.DoModal();
-    } else if (command == SC_RESTORE) {
-        // A restored launcher is always shown maximised.
-        ShowWindow(m_hWnd, SW_SHOWMAXIMIZED);
-    } else {
-        CDialog::OnSysCommand(id, lParam);
+bool CQLauncherDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_SYSCOMMAND: return OnSysCommand(static_cast<UINT>(wParam));
+        case WM_PAINT: return OnPaint();
+        case WM_QUERYDRAGICON: result = reinterpret_cast<LRESULT>(m_look.icon()); return true;
+        default:
+            return m_look.AnswerControlColour(message, wParam, result) ||
+                   CDialog::OnMessage(message, wParam, lParam, result);
     }
 }
 
-void CQLauncherDlg::OnPaint() {
-    if (!IsIconic(m_hWnd)) {
-        CDialog::OnPaint();
-        return;
+bool CQLauncherDlg::OnCommand(UINT code, int id) {
+    // Every entry button: the handler finds the entry by the button.
+    if (code == BN_DOUBLECLICKED) return OnButtonDoubleClicked(id);
+    return CDialog::OnCommand(code, id);
+}
+
+bool CQLauncherDlg::OnSysCommand(UINT id) {
+    const UINT command = id & 0xFFF0;
+    if (command == IDM_ABOUTBOX) {
+        CAboutDlg about(module());
+        about.DoModal(m_hWnd);
+        return true;
     }
+    if (command == SC_RESTORE) {
+        // A restored launcher is always shown maximised.
+        ShowWindow(m_hWnd, SW_SHOWMAXIMIZED);
+        return true;
+    }
+    return false;
+}
+
+// A minimised window draws its icon in the middle; otherwise the platform paints.
+bool CQLauncherDlg::OnPaint() {
+    if (!IsIconic(m_hWnd)) return false;
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(m_hWnd, &paint);
     SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
@@ -98,21 +101,16 @@ void CQLauncherDlg::OnPaint() {
     GetClientRect(m_hWnd, &client);
     const int x = (client.right - client.left - iconWidth + 1) / 2;
     const int y = (client.bottom - client.top - iconHeight + 1) / 2;
-    DrawIcon(dc, x, y, m_windowIcon);
+    DrawIcon(dc, x, y, m_look.icon());
     EndPaint(m_hWnd, &paint);
+    return true;
 }
 
-HCURSOR CQLauncherDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_windowIcon); }
-
-HBRUSH CQLauncherDlg::OnCtlColor(HDC dc, HWND window, UINT kind) {
-    const HBRUSH brush = ql::win32::LauncherControlColour(dc, kind, m_platform.BackgroundBrush());
-    return brush != nullptr ? brush : CDialog::OnCtlColor(dc, window, kind);
-}
-
-void CQLauncherDlg::OnButtonDoubleClicked(int controlId) {
+bool CQLauncherDlg::OnButtonDoubleClicked(int controlId) {
     const int entryIndex = ql::EntryIndexForButton(controlId);
-    if (entryIndex < 0) return Default();  // not an entry button
+    if (entryIndex < 0) return false;  // not an entry button
     ql::LaunchTrace trace = m_platform.StartTrace(entryIndex);
     ql::LaunchSeams launch = m_platform.ForLaunch(trace);
     ql::OnEntryDoubleClicked(launch, m_entries, entryIndex);
+    return true;
 }

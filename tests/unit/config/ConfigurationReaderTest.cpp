@@ -107,8 +107,7 @@ TEST_F(ReaderTest, TakesTheConfigPathFromTheCommandTail) {
 TEST_F(ReaderTest, AFileThatCannotBeOpenedIsReportedAndNothingElseHappens) {
     Load(u"-f \"C:\\Menus\\gone.txt\"");
     EXPECT_EQ(view.calls(), (Calls{Missing(u"C:\\Menus\\gone.txt")}));
-    EXPECT_TRUE(api.brushes.empty());
-    EXPECT_FALSE(config.background);
+    EXPECT_FALSE(config.background);  // no colour: the window keeps the platform's
     EXPECT_EQ(config.currentEntry, 0);
     for (const LaunchEntry& entry : entries) ExpectReset(entry);
 
@@ -116,10 +115,9 @@ TEST_F(ReaderTest, AFileThatCannotBeOpenedIsReportedAndNothingElseHappens) {
     EXPECT_EQ(view.calls().back(), Missing(u""));
 }
 
-TEST_F(ReaderTest, AFileWithoutOptionsEmptiesTheCaptionAndMakesTheGreyBackground) {
+TEST_F(ReaderTest, AFileWithoutOptionsEmptiesTheCaptionAndChoosesTheGreyBackground) {
     LoadBytes("! a comment\n\n   \t\r\n  ! indented comment\n");
     EXPECT_EQ(view.calls(), (Calls{Caption(u"")}));
-    EXPECT_EQ(api.brushes, std::vector<Rgb>{kGrey});
     EXPECT_EQ(config.background, kGrey);
     for (const LaunchEntry& entry : entries) ExpectReset(entry);
 }
@@ -137,7 +135,6 @@ TEST_F(ReaderTest, WorkedExample) {
         R"(-e "C:\Game\game.exe")",
         "[DefaultEnd]",
     });
-    EXPECT_EQ(api.brushes, (std::vector<Rgb>{Rgb{0, 64, 128}}));
     EXPECT_EQ(config.background, (Rgb{0, 64, 128}));
     EXPECT_EQ(view.calls(), (Calls{Caption(u""), Title(0, u"Tools")}));
 
@@ -213,10 +210,49 @@ TEST_F(ReaderTest, BlocksAfterTheEighthFillEntrySevenAgain) {
     EXPECT_EQ(config.currentEntry, 7);
 }
 
-TEST_F(ReaderTest, TheFirstValidColourWins) {
-    LoadLines({R"(-k "300:0:0")", R"(-k "0:0:255")", R"(-k "0:255:0")"});
-    EXPECT_EQ(api.brushes, (std::vector<Rgb>{Rgb{0, 0, 255}}));
-    EXPECT_EQ(config.background, (Rgb{0, 0, 255}));
+TEST_F(ReaderTest, TheFirstValidColourWinsAndWithoutOneTheBackgroundIsGrey) {
+    const struct {
+        std::vector<std::string> lines;
+        Rgb background;
+    } cases[] = {
+        {{R"(-k "300:0:0")", R"(-k "0:0:255")", R"(-k "0:255:0")"}, Rgb{0, 0, 255}},
+        {{R"(-k "300:0:0")", R"(-k "")", R"(-k "1:2")", R"(-k 1:2:3)", R"(-k "1:2:256")", R"(-k "grey")"}, kGrey},
+        {{R"(-k "0:0:0")"}, Rgb{0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        config.background.reset();
+        LoadLines(c.lines);
+        EXPECT_EQ(config.background, c.background);
+    }
+}
+
+// A view that notes the background colour as it stands when each picture is shown.
+class PictureBackgroundView : public RecordingView {
+public:
+    explicit PictureBackgroundView(const LauncherConfig& config) : config_(config) {}
+    void ShowCloseImage(std::u16string_view path) override {
+        seen.push_back(config_.background);
+        RecordingView::ShowCloseImage(path);
+    }
+    void ShowBannerImage(std::u16string_view path) override {
+        seen.push_back(config_.background);
+        RecordingView::ShowBannerImage(path);
+    }
+    std::vector<std::optional<Rgb>> seen;
+
+private:
+    const LauncherConfig& config_;
+};
+
+// The window lays a picture over the colour that stands when its line is read, so the
+// settings hold a valid -k from its line on, and nothing chosen before it.
+TEST_F(ReaderTest, TheBackgroundIsChosenOnTheLineOfItsColour) {
+    PictureBackgroundView pictures(config);
+    api.AddFile(u"menu.txt", "-x \"a.bmp\"\n-k \"9:8:7\"\n-h \"b.bmp\"\n-k \"1:1:1\"\n-x \"c.bmp\"\n");
+    LoadConfiguration(u"-f \"menu.txt\"", pictures, api, entries, config);
+    const Rgb chosen{9, 8, 7};
+    EXPECT_EQ(pictures.seen, (std::vector<std::optional<Rgb>>{std::nullopt, chosen, chosen}));
 }
 
 TEST_F(ReaderTest, EveryNonEmptyGlobalTextGoesToTheView) {

@@ -93,7 +93,7 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
     EXPECT_EQ(entries[0].programPath, u"C:\\a.exe");
     EXPECT_TRUE(entries[1].programPath.empty());
     // The load finished: the default background, as no -k was read.
-    EXPECT_EQ(api.brushes, (std::vector<Rgb>{Rgb{232, 232, 232}}));
+    EXPECT_EQ(config.background, (Rgb{232, 232, 232}));
 }
 
 // qlcheck names the line that did not fit, even behind a full list of warnings, and reads

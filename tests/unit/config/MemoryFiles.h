@@ -59,12 +59,10 @@ public:
         if (file == files_.end()) return nullptr;
         return std::make_unique<MemorySource>(file->second);
     }
-    void MakeBackgroundBrush(Rgb colour) override { brushes.push_back(colour); }
     const CodePage& AnsiCodePage() override { return codePage ? *codePage : Windows1252(); }
 
     std::vector<std::u16string> openedPaths;
     const CodePage* codePage = nullptr;  // the system's ANSI code page; none: Windows-1252
-    std::vector<Rgb> brushes;
 
 private:
     std::map<std::u16string, std::string> files_;

@@ -110,21 +110,19 @@ TEST(ReadObserver, ChangesNothingInTheLoad) {
         RecordingView view;
         LaunchEntries entries;
         LauncherConfig config;
-        std::vector<Rgb> brushes;
     };
     const auto load = [](ReadObserver* observer) {
         testing::MemoryReaderApi api;
         api.AddFile(u"m.txt", kFile + "[Default]\n-e \"K:\\x\\y.exe /a\" -b \"b\" -t \"T\"\n[DefaultEnd]\n");
         auto result = std::make_unique<Result>();
         LoadConfiguration(u"-f \"m.txt\"", result->view, api, result->entries, result->config, observer);
-        result->brushes = api.brushes;
         return result;
     };
     EventLog log;
     const auto with = load(&log);
     const auto without = load(nullptr);
     EXPECT_EQ(with->view.calls(), without->view.calls());
-    EXPECT_EQ(with->brushes, without->brushes);
+    EXPECT_EQ(with->config.background, without->config.background);
     EXPECT_EQ(with->config.currentEntry, without->config.currentEntry);
     for (int i = 0; i < kEntryCount; ++i) {
         EXPECT_EQ(with->entries[i].programPath, without->entries[i].programPath);

@@ -40,6 +40,29 @@ TEST(PreviewRequest, PictureKindComesFromTheEndingInAnyCase) {
     }
 }
 
+// The preview's window: records the reader's calls and the background colour of the followed
+// settings as it stands at each.
+class FollowingView : public RecordingView {
+public:
+    void SetCaptionText(std::u16string_view text) override {
+        Note();
+        RecordingView::SetCaptionText(text);
+    }
+    void SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) override {
+        Note();
+        RecordingView::SetEntryTitle(entryIndex, title);
+    }
+
+    const LauncherConfig* followed = nullptr;
+    std::vector<std::optional<Rgb>> backgrounds;
+
+private:
+    void Note() {
+        if (followed == nullptr) return ADD_FAILURE() << "the window is filled before it follows the settings";
+        backgrounds.push_back(followed->background);
+    }
+};
+
 // Records what qlcheck hands the drawing side; the window's view records the reader's calls.
 class FakePreview : public MenuPreview {
 public:
@@ -51,7 +74,7 @@ public:
         }
         return &window;
     }
-    void UseBackground(Rgb colour) override { chosenWhileReading.push_back(colour); }
+    void Follow(const LauncherConfig& settings) override { window.followed = &settings; }
     bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) override {
         finishedWith = ToUtf8(entries[0].programPath.view());
         background = config.background;
@@ -64,8 +87,7 @@ public:
     std::string finishError;
     std::optional<std::string> finishedWith;
     std::optional<Rgb> background;
-    std::vector<Rgb> chosenWhileReading;  // the colour pictures are laid over, as the reader chose it
-    RecordingView window;
+    FollowingView window;
 };
 
 struct Outcome {
@@ -101,7 +123,9 @@ TEST(Preview, OptionsReachTheDrawingSideAndTheReaderFillsItsWindow) {
     EXPECT_EQ(preview.window.calls(), (std::vector<ViewCall>{{"SetCaptionText", {}, u""}, {"SetEntryTitle", 0, u"A"}}));
     EXPECT_EQ(preview.finishedWith, "C:\\a.exe");
     EXPECT_EQ(preview.background, (Rgb{1, 2, 3}));
-    EXPECT_EQ(preview.chosenWhileReading, (std::vector<Rgb>{Rgb{1, 2, 3}}));
+    // While reading, the window follows the settings the reader fills: the colour that stands
+    // at each call is the one pictures would be laid over (none yet before the -k line).
+    EXPECT_EQ(preview.window.backgrounds, (std::vector<std::optional<Rgb>>{std::nullopt, Rgb{1, 2, 3}}));
     // The report and the exit status are those of a check without the preview.
     const Outcome plain = RunWith({u"menu.txt"}, nullptr);
     EXPECT_EQ(plain.exitCode, kQlcheckWarnings);  // the unclosed block

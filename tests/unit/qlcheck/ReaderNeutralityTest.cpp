@@ -1,5 +1,5 @@
 // Reading with the warning hooks must give the launcher exactly what reading without them
-// gives: the same records, the same window calls, the same brushes.
+// gives: the same records, the same window calls, the same background colour.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +18,6 @@ struct Load {
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
-    std::vector<Rgb> brushes;
 };
 
 std::unique_ptr<Load> LoadBytes(const std::string& bytes, ReadObserver* observer) {
@@ -26,7 +25,6 @@ std::unique_ptr<Load> LoadBytes(const std::string& bytes, ReadObserver* observer
     api.AddFile(u"menu.txt", bytes);
     auto load = std::make_unique<Load>();
     LoadConfiguration(u"-f \"menu.txt\"", load->view, api, load->entries, load->config, observer);
-    load->brushes = api.brushes;
     return load;
 }
 
@@ -39,7 +37,6 @@ void ExpectSameLoad(const std::string& name, const std::string& bytes) {
     const auto without = LoadBytes(bytes, nullptr);
 
     EXPECT_EQ(with->view.calls(), without->view.calls());
-    EXPECT_EQ(with->brushes, without->brushes);
     EXPECT_EQ(with->config.currentEntry, without->config.currentEntry);
     EXPECT_EQ(with->config.background, without->config.background);
     EXPECT_EQ(with->config.configPath, without->config.configPath);

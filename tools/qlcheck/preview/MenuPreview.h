@@ -17,9 +17,9 @@ public:
     // Makes the launcher's window, never shown, for this request; returns the view the reader
     // fills it through, or null with the reason in error.
     virtual LauncherView* Prepare(const PreviewRequest& request, std::string& error) = 0;
-    // The reader has chosen the window's background colour (pictures loaded later are laid
-    // over it, as in the launcher).
-    virtual void UseBackground(Rgb colour) = 0;
+    // The settings the reader is about to fill: pictures loaded while it reads are laid over
+    // the background colour as it stands then, as in the launcher. They outlive Finish.
+    virtual void Follow(const LauncherConfig& settings) = 0;
     // After the read: refreshes the entries in the window as the launcher does, draws it as
     // the request's screen shows it and writes the picture; false with the reason in error.
     virtual bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) = 0;

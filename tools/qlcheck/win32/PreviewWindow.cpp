@@ -7,7 +7,6 @@
 
 #include "res/Resource.h"
 #include "tools/qlcheck/text/Utf8.h"
-#include "win32/platform/LauncherColours.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {
@@ -70,14 +69,8 @@ bool LauncherResources::Load(std::string& error) {
     return false;
 }
 
-const MessageMapEntry CPreviewDlg::messageEntries[] = {
-    OnCtlColorEntry<CPreviewDlg, &CPreviewDlg::OnCtlColor>(),
-};
-const MessageMap CPreviewDlg::messageMap = MakeMessageMap(&CDialog::messageMap, messageEntries);
-
-CPreviewDlg::CPreviewDlg() : CDialog(IDD_QLAUNCHER_DIALOG) {}
-
-const MessageMap* CPreviewDlg::GetMessageMap() const { return &messageMap; }
+// Made by CreateIndirect from a copy of the launcher's template, never by DoModal: no module here.
+CPreviewDlg::CPreviewDlg() : CDialog(nullptr, IDD_QLAUNCHER_DIALOG) {}
 
 bool CPreviewDlg::Create(const LauncherResources& resources, std::string& error) {
     const std::vector<DWORD> hidden = HiddenTemplate(resources.module());
@@ -98,9 +91,8 @@ BOOL CPreviewDlg::OnInitDialog() {
     return FALSE;  // a focused control would make this window the active one
 }
 
-HBRUSH CPreviewDlg::OnCtlColor(HDC dc, HWND window, UINT kind) {
-    const HBRUSH brush = LauncherControlColour(dc, kind, background_.GetSafeHandle());
-    return brush != nullptr ? brush : CDialog::OnCtlColor(dc, window, kind);
+bool CPreviewDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    return look_.AnswerControlColour(message, wParam, result) || CDialog::OnMessage(message, wParam, lParam, result);
 }
 
 }  // namespace ql::win32

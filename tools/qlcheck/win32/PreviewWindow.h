@@ -1,14 +1,14 @@
 #pragma once
 // The launcher's own window for a preview: made from the launcher window's template in the
 // QLauncher.exe beside qlcheck.exe (so the picture shows the launcher that is deployed with
-// it), never shown, and answering control colours as the launcher does.
+// it), never shown, and dressed with the launcher's look.
 
 #include <windows.h>
 
 #include <string>
 
-#include "win32/framework/Brush.h"
 #include "win32/framework/Dialog.h"
+#include "win32/platform/LauncherLook.h"
 
 namespace ql::win32 {
 
@@ -42,20 +42,15 @@ public:
     // does not see it), and no focus taken. False with the reason in error.
     bool Create(const LauncherResources& resources, std::string& error);
 
-    // The background brush, made once the reader has chosen the colour.
-    CBrush& background() { return background_; }
+    // The launcher's icon, background brush and control colours, as in the launcher.
+    LauncherLook& look() { return look_; }
 
 protected:
     BOOL OnInitDialog() override;
-    const MessageMap* GetMessageMap() const override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
-    HBRUSH OnCtlColor(HDC dc, HWND window, UINT kind);
-
-    CBrush background_;
-
-    static const MessageMapEntry messageEntries[1];
-    static const MessageMap messageMap;
+    LauncherLook look_;
 };
 
 }  // namespace ql::win32

@@ -1,10 +1,8 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 
-#include "res/Resource.h"
 #include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/win32/PreviewDrawing.h"
 #include "ui/EntryRefresh.h"
-#include "win32/platform/LauncherColours.h"
 #include "win32/platform/WideText.h"
 #include "win32/platform/Win32FileSystem.h"
 
@@ -52,14 +50,14 @@ LauncherView* Win32MenuPreview::Prepare(const PreviewRequest& request, std::stri
     request_ = request;
     if (!resources_.Load(error) || !window_.Create(resources_, error)) return nullptr;
     // The launcher's own icon in the caption bar.
-    const HICON icon = LoadIconW(resources_.module(), MAKEINTRESOURCEW(IDR_MAINFRAME));
-    SendMessageW(window_.m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    SendMessageW(window_.m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    window_.look().GiveIcon(window_.m_hWnd, resources_.module());
     return &view_;
 }
 
 bool Win32MenuPreview::Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) {
-    if (config.background) window_.background().CreateSolidBrush(ToColorRef(*config.background));
+    // The brush of the colour the reader chose, made once it has read the file, as the launcher does.
+    window_.look().Follow(config);
+    window_.look().MakeBackgroundBrush();
     EveryPathExists everywhere;
     Win32FileSystem here;
     RefreshEntries(entries, request_.allAvailable ? static_cast<FileSystem&>(everywhere) : here, controls_);

@@ -13,14 +13,14 @@ namespace ql::win32 {
 class Win32MenuPreview final : public MenuPreview {
 public:
     LauncherView* Prepare(const PreviewRequest& request, std::string& error) override;
-    void UseBackground(Rgb colour) override { controls_.SetWindowBackground(colour); }
+    void Follow(const LauncherConfig& settings) override { window_.look().Follow(settings); }
     bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) override;
 
 private:
     PreviewRequest request_;
     LauncherResources resources_;
     CPreviewDlg window_;
-    Win32LauncherControls controls_{window_};
+    Win32LauncherControls controls_{window_, window_.look()};
     ControlsView view_{controls_};  // a missing file leaves the window alone: the report says it
 };
 
