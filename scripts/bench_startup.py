@@ -48,8 +48,15 @@ def time_start(session, program, args, cwd, title, needs_notification):
             return max(shown[:1] + notified[:1])
         return None
     finished = wait_until(done, 120, f"{title} shown")
-    session.key("Escape")
-    wait_until(lambda: process.poll() is not None, 60, f"{title} to end")
+
+    def ended():
+        # A key pressed while the window is still settling can be lost: pressed again until
+        # the program has ended (the timing above is already taken).
+        if process.poll() is not None:
+            return True
+        session.key("Escape")
+        return process.poll() is not None
+    wait_until(ended, 60, f"{title} to end", interval=1.0)
     return finished - started
 
 

@@ -11,15 +11,17 @@ void CQLauncherApp::InitInstance() {
     // example while the launcher looks for files on a drive that is not ready.
     SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 
+    // GDI+ loads and decodes the menu's pictures while the window is made. Begun before the
+    // check for a running launcher, whose first window call waits for the display's set-up: a
+    // second launcher ends with the decoding unfinished, and nothing of it is left.
+    ql::win32::StartDecodingMenuPictures(m_commandTail);
+
     // The title the resource script gives the launcher window marks a running launcher.
     wchar_t title[128];
     if (LoadStringW(m_instance, IDS_LAUNCHER_TITLE, title, 128) > 0 &&
         FindWindowExW(nullptr, nullptr, nullptr, title) != nullptr) {
         return;
     }
-    // GDI+ loads and decodes the menu's pictures while the window is made.
-    ql::win32::StartDecodingMenuPictures(m_commandTail);
-
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
     controls.dwICC = ICC_WIN95_CLASSES;
