@@ -121,17 +121,6 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
 // The window calls the JSON report lists; the rest are only counted, like warnings.
 constexpr std::size_t kViewCallLimit = WarningList::kDefaultLimit;
 
-// The text report needs no list of window calls, and a list would grow with the file.
-class SilentView : public LauncherView {
-public:
-    void SetCaptionText(std::u16string_view) override {}
-    void SetCloseText(std::u16string_view) override {}
-    void ShowCloseImage(std::u16string_view) override {}
-    void ShowBannerImage(std::u16string_view) override {}
-    void SetEntryTitle(std::int32_t, std::u16string_view) override {}
-    void ReportMissingConfiguration(std::u16string_view) override {}
-};
-
 void WritePicture(JsonWriter& json, const std::string& control, const PictureCheck& picture) {
     json.BeginObject().Key("control").AsciiString(control).Key("line").Number(picture.line);
     json.Key("path").String(picture.path);
@@ -310,8 +299,8 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         out = WriteJson(*result, view);
         return picture(*result);
     }
-    SilentView view;
-    const std::unique_ptr<CheckResult> result = check(view);
+    LauncherView silent;  // the text report needs no list of window calls, which would grow with the file
+    const std::unique_ptr<CheckResult> result = check(silent);
     out = WriteTextReport(*result, system.colour);
     return picture(*result);
 }
