@@ -2,7 +2,7 @@
 // How the reader decides the encoding of a menu file, once, from its first bytes:
 //   a UTF-8 byte-order mark: UTF-8; a UTF-16 one (either byte order): UTF-16; the mark is no
 //   character of the first line.
-//   No mark: UTF-8 when the sample (the first kSampleSize bytes, up to a byte 0x1A) is valid
+//   No mark: UTF-8 when the sample (the first kEncodingSampleSize bytes, up to a byte 0x1A) is valid
 //   UTF-8 and holds at least one character of two or more bytes; a sequence cut by the end of
 //   the sample counts by the bytes it has.
 //   Otherwise: one or two bytes per character in the system's ANSI code page.
