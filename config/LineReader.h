@@ -18,7 +18,7 @@ namespace ql {
 // Why the reading stopped.
 enum class ReadEnd {
     EndOfData,        // the source gave no more bytes
-    EndOfFileMarker,  // a byte 0x1A
+    EndOfFileMarker,  // kEndOfFileByte
     NulLine,          // a line whose first character is NUL
     OutOfMemory,      // a line did not fit in memory (or in a string); it is not delivered
     ReadError,        // a read failed in a line; the line is not delivered

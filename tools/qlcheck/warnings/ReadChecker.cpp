@@ -7,7 +7,9 @@
 #include "config/LineReader.h"
 #include "config/MenuOptions.h"
 #include "config/QuotedOption.h"
+#include "config/TextEncoding.h"
 #include "config/WhiteSpace.h"
+#include "tools/qlcheck/text/CompiledText.h"
 #include "tools/qlcheck/text/Wording.h"
 #include "tools/qlcheck/warnings/EncodingWarnings.h"
 #include "tools/qlcheck/warnings/InvalidValue.h"
@@ -16,7 +18,30 @@ namespace ql {
 
 namespace {
 
-constexpr const char* kEndOfFileByte = "a byte 0x1A (Ctrl+Z)";
+// "a byte 0x1A (Ctrl+Z)": a control character's key is the letter of its number.
+struct EndOfFileByteText {
+    template <class Out>
+    static constexpr void Write(Out& out) {
+        out << "a byte " << HexByte{kEndOfFileByte} << " (Ctrl+" << static_cast<char>('@' + kEndOfFileByte) << ")";
+    }
+};
+constexpr auto kEndOfFileByteName = CompiledText<EndOfFileByteText>();
+
+struct NextBlocksEntryText {
+    template <class Out>
+    static constexpr void Write(Out& out) {
+        out << ", the entry whose block comes next (or the last entry after the " << kLastEntryOrdinal << " block)";
+    }
+};
+constexpr auto kNextBlocksEntry = CompiledText<NextBlocksEntryText>();
+
+struct BlockAfterTheLastText {
+    template <class Out>
+    static constexpr void Write(Out& out) {
+        out << "a block after the " << kLastEntryOrdinal << ": it falls on ";
+    }
+};
+constexpr auto kBlockAfterTheLast = CompiledText<BlockAfterTheLastText>();
 
 constexpr bool IsAsciiAlphanumeric(char16_t c) noexcept {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
@@ -313,9 +338,8 @@ void ReadChecker::RememberTaken(const OptionEvent& option) {
             if (!blockOpen_) {
                 warnings_.Add(option.lineNumber, "mode-outside-block", [&] {
                     return OptionName(OptionId::ScreenMode) + " " + Quote(option.value) +
-                           " stands outside a block: it sets the screen mode of " +
-                           EntryName(option.entryIndex) +
-                           ", the entry whose block comes next (or the last entry after the eighth block)";
+                           " stands outside a block: it sets the screen mode of " + EntryName(option.entryIndex) +
+                           kNextBlocksEntry.c_str();
                 });
             }
             break;
@@ -338,9 +362,9 @@ void ReadChecker::CheckMarker(const MarkerEvent& marker) {
         } else if (marker.entryIndex == kLastEntry && lastEntryClosed_) {
             warnings_.Add(marker.lineNumber, "extra-block", [&] {
                 const std::string last = EntryName(kLastEntry);
-                return "a block after the eighth: it falls on " + last + " again, fills only its empty fields, "
-                       "replaces its title and screen mode, and its " + EndMarker() + " empties the program "
-                       "arguments of " + last;
+                return kBlockAfterTheLast.c_str() + last +
+                       " again, fills only its empty fields, replaces its title and screen mode, and its " +
+                       EndMarker() + " empties the program arguments of " + last;
             });
         }
         EntryFacts& facts = facts_.entries[static_cast<std::size_t>(marker.entryIndex)];
@@ -404,12 +428,12 @@ void ReadChecker::WarnOfReadEnd(const ReadEndEvent& end) {
     } else if (end.reason == ReadEnd::EndOfFileMarker) {
         if (end.lastLineNumber == 0) {
             warnings_.Add(1, "eof-byte", [&] {
-                return "the file starts with " + std::string(kEndOfFileByte) +
+                return "the file starts with " + std::string(kEndOfFileByteName.c_str()) +
                        ", which ends the file for the launcher: nothing of it is read";
             });
         } else {
             warnings_.Add(end.lastLineNumber, "eof-byte", [&] {
-                return LineName(end.lastLineNumber) + " is followed by " + kEndOfFileByte +
+                return LineName(end.lastLineNumber) + " is followed by " + kEndOfFileByteName.c_str() +
                        ", which ends the file for the launcher: nothing behind it is read";
             });
         }
