@@ -13,10 +13,10 @@
 #include "tools/qlcheck/RecordingView.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
-#include "tools/qlcheck/text/CompiledText.h"
-#include "tools/qlcheck/text/EncodingName.h"
-#include "tools/qlcheck/text/Utf8.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/wording/CompiledText.h"
+#include "tools/qlcheck/wording/EncodingName.h"
+#include "tools/qlcheck/wording/Utf8.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 

@@ -1,4 +1,4 @@
-#include "tools/qlcheck/text/CompiledText.h"
+#include "tools/qlcheck/wording/CompiledText.h"
 
 #include <gtest/gtest.h>
 

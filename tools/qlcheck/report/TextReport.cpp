@@ -7,8 +7,8 @@
 #include "config/ConfigPath.h"
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/report/PictureText.h"
-#include "tools/qlcheck/text/EncodingName.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/wording/EncodingName.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 

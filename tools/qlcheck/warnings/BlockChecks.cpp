@@ -5,8 +5,8 @@
 
 #include "config/MenuOptions.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
-#include "tools/qlcheck/text/CompiledText.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/wording/CompiledText.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 

@@ -8,8 +8,8 @@
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/warnings/InvalidValue.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
-#include "tools/qlcheck/text/CompiledText.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/wording/CompiledText.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 

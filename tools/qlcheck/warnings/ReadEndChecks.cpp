@@ -7,8 +7,8 @@
 #include "config/TextEncoding.h"
 #include "tools/qlcheck/warnings/EncodingWarnings.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
-#include "tools/qlcheck/text/CompiledText.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/wording/CompiledText.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 

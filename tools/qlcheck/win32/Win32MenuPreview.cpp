@@ -1,8 +1,8 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 
 #include "res/Resource.h"
-#include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/win32/PreviewDrawing.h"
+#include "tools/qlcheck/wording/Utf8.h"
 #include "ui/EntryRefresh.h"
 #include "win32/platform/LauncherColours.h"
 #include "win32/platform/WideText.h"

@@ -1,10 +1,10 @@
-#include "tools/qlcheck/report/EntryChecks.h"
+#include "tools/qlcheck/warnings/EntryChecks.h"
 
 #include <map>
 #include <utility>
 
-#include "tools/qlcheck/report/PathReasons.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/warnings/PathReasons.h"
+#include "tools/qlcheck/wording/Wording.h"
 #include "ui/EntryAvailability.h"
 
 namespace ql {

@@ -9,7 +9,7 @@
 #include "config/LaunchEntry.h"
 #include "config/MenuOptions.h"
 #include "config/TextField.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 
