@@ -1,4 +1,6 @@
 #pragma once
+// The process entry's first step: the command tail it hands on, cut from its command line.
+
 #include <string_view>
 
 namespace ql {

@@ -23,6 +23,7 @@ public:
 
 // Windows-1252, the ANSI code page of Western European and American systems. The five bytes
 // it leaves unassigned read as the control characters of the same number, as on Windows.
+inline constexpr std::uint32_t kWindows1252Number = 1252;
 const CodePage& Windows1252();
 
 }  // namespace ql

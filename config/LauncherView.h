@@ -1,5 +1,6 @@
 #pragma once
-// The window changes the configuration reader asks for while it reads.
+// The window changes the configuration reader asks for while it reads. Each does nothing
+// unless a view overrides it: a view that shows, records or forwards them overrides them all.
 
 #include <cstdint>
 #include <string_view>
@@ -9,12 +10,12 @@ namespace ql {
 class LauncherView {
 public:
     virtual ~LauncherView() = default;
-    virtual void SetCaptionText(std::u16string_view text) = 0;
-    virtual void SetCloseText(std::u16string_view text) = 0;
-    virtual void ShowCloseImage(std::u16string_view path) = 0;
-    virtual void ShowBannerImage(std::u16string_view path) = 0;
-    virtual void SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) = 0;
-    virtual void ReportMissingConfiguration(std::u16string_view configPath) = 0;
+    virtual void SetCaptionText(std::u16string_view) {}
+    virtual void SetCloseText(std::u16string_view) {}
+    virtual void ShowCloseImage(std::u16string_view) {}
+    virtual void ShowBannerImage(std::u16string_view) {}
+    virtual void SetEntryTitle(std::int32_t, std::u16string_view) {}
+    virtual void ReportMissingConfiguration(std::u16string_view) {}
 };
 
 }  // namespace ql

@@ -4,13 +4,15 @@
 #include <cstring>
 #include <new>
 
+#include "config/TextEncoding.h"
+
 namespace ql {
 
 namespace {
 constexpr char16_t kLf = 0x0A;
 constexpr char16_t kCr = 0x0D;
 constexpr char16_t kNul = 0x00;
-constexpr char16_t kEndOfFile = 0x1A;
+constexpr char16_t kEndOfFile = kEndOfFileByte;  // U+001A once decoded
 
 // The characters that need more than a copy all lie below 0x20.
 constexpr bool IsOrdinary(char16_t c) noexcept {

@@ -18,7 +18,7 @@ namespace ql {
 // Why the reading stopped.
 enum class ReadEnd {
     EndOfData,        // the source gave no more bytes
-    EndOfFileMarker,  // a byte 0x1A
+    EndOfFileMarker,  // kEndOfFileByte
     NulLine,          // a line whose first character is NUL
     OutOfMemory,      // a line did not fit in memory (or in a string); it is not delivered
     ReadError,        // a read failed in a line; the line is not delivered
@@ -28,7 +28,7 @@ struct RawLine {
     std::u16string_view text;  // without its line end; valid until the next call of Next
     std::uint64_t number = 0;  // physical line of the file, from 1
     bool hasLoneCr = false;              // holds a CR that does not end the line
-    bool nulCut = false;                 // a NUL cut the rest of its 128-character piece off
+    bool nulCut = false;                 // a NUL cut the rest of its piece (kPieceSize characters) off
     bool continuesPhysicalLine = false;  // the rest of a physical line behind a NUL-cut piece
     bool doubtfulBytes = false;          // holds characters TextDecoder doubts (see doubts())
 };

@@ -31,10 +31,10 @@ struct NumberList {
 // Reads up to wanted (at most 3) numbers.
 NumberList ReadNumberList(std::u16string_view text, std::size_t wanted) noexcept;
 
-// Why a colour or screen-mode text is no value; None for a valid one.
 // A colour component runs from 0 to this.
 inline constexpr std::int32_t kMaxColourComponent = 255;
 
+// Why a colour or screen-mode text is no value; None for a valid one.
 enum class ValueFault {
     None,
     NoNumber,            // not one number could be read

@@ -7,7 +7,6 @@ namespace ql {
 namespace {
 
 constexpr std::uint8_t kLf = 0x0A;
-constexpr std::uint8_t kEndOfFile = 0x1A;
 
 constexpr bool IsContinuation(std::uint8_t b) noexcept { return (b & 0xC0) == 0x80; }
 
@@ -73,7 +72,7 @@ EncodingDecision DecideEncoding(const std::uint8_t* sample, std::size_t size, bo
 
     std::uint64_t line = 1;
     const std::uint8_t* const end = sample + size;
-    for (const std::uint8_t* p = sample; p != end && *p != kEndOfFile;) {
+    for (const std::uint8_t* p = sample; p != end && *p != kEndOfFileByte;) {
         if (*p < 0x80) {
             if (*p++ == kLf) ++line;
             continue;

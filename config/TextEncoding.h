@@ -2,7 +2,7 @@
 // How the reader decides the encoding of a menu file, once, from its first bytes:
 //   a UTF-8 byte-order mark: UTF-8; a UTF-16 one (either byte order): UTF-16; the mark is no
 //   character of the first line.
-//   No mark: UTF-8 when the sample (the first kSampleSize bytes, up to a byte 0x1A) is valid
+//   No mark: UTF-8 when the sample (the first kEncodingSampleSize bytes, up to kEndOfFileByte) is valid
 //   UTF-8 and holds at least one character of two or more bytes; a sequence cut by the end of
 //   the sample counts by the bytes it has.
 //   Otherwise: one or two bytes per character in the system's ANSI code page.
@@ -27,6 +27,9 @@ struct EncodingDecision {
 
 // The size of the part of the file the decision looks at.
 inline constexpr std::size_t kEncodingSampleSize = 64 * 1024;
+
+// The byte (Ctrl+Z) that ends a menu file for the launcher: nothing behind it is read.
+inline constexpr std::uint8_t kEndOfFileByte = 0x1A;
 
 // sample: the file's first bytes; whole: the file ends with them (a sequence cut at their end
 // is then invalid). ansiCodePage: the code page's number for the fallback.

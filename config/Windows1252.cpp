@@ -16,7 +16,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 class Windows1252CodePage final : public CodePage {
 public:
-    std::uint32_t Number() const noexcept override { return 1252; }
+    std::uint32_t Number() const noexcept override { return kWindows1252Number; }
     char16_t Single(std::uint8_t byte) const override {
         if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80u];
         return static_cast<char16_t>(byte);

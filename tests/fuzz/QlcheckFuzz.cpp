@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CheckFakes.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 #include "ui/PictureHeader.h"
 
 namespace {

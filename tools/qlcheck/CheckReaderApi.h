@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "config/ReaderApi.h"
-#include "tools/qlcheck/text/NotOpened.h"
+#include "tools/qlcheck/NotOpened.h"
 
 namespace ql {
 

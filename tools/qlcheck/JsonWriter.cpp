@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "tools/qlcheck/PosixConfigFile.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 

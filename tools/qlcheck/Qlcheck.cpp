@@ -11,35 +11,63 @@
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
-#include "tools/qlcheck/text/EncodingName.h"
-#include "tools/qlcheck/text/Utf8.h"
-#include "tools/qlcheck/text/Wording.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
+#include "tools/qlcheck/wording/CompiledText.h"
+#include "tools/qlcheck/wording/EncodingName.h"
+#include "tools/qlcheck/wording/Utf8.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: qlcheck [--json] [--code-page N] [PREVIEW] FILE\n"
-    "       qlcheck [--json] [--code-page N] [PREVIEW] -f FILE\n"
-    "       qlcheck [--json] [--code-page N] [PREVIEW] --command-tail TEXT\n"
-    "PREVIEW: --preview OUT.png|OUT.bmp [--size WxH] [--all-available]\n"
-    "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
-    "TEXT as the launcher's whole command tail. Prints the window settings, the eight entries\n"
-    "with their availability, and a warning for everything the launcher would ignore or read\n"
-    "in an unexpected way. --json prints one JSON object instead.\n"
-    "--code-page N reads a file that has no byte-order mark and is not UTF-8 as the launcher\n"
-    "does on a system whose ANSI code page is N (default: this system's; 1252 outside Windows).\n"
-    "--preview also draws the launcher's screen for the menu into OUT (PNG or 24-bit BMP),\n"
-    "with the QLauncher.exe beside qlcheck.exe, without showing or starting anything: a\n"
-    "screen of --size (default 1024x768, the mode the launcher sets), entries available as\n"
-    "on this machine or, with --all-available, every entry that names a program. Windows only\n"
-    "(qlcheck.exe, also under Wine).\n"
-    "--help prints this text.\n"
-    "Exit status: 0 no warnings, 1 warnings, 2 the file cannot be opened, the picture cannot\n"
-    "be made (or bad arguments, or the report cannot be written).\n";
+constexpr std::uint32_t kLargestCodePage = 65535;
+
+// The usage text, with the numbers it names taken from where they are set.
+struct UsageText {
+    static_assert(kQlcheckNoPicture == kQlcheckNotOpened && kQlcheckUsage == kQlcheckNotOpened &&
+                      kQlcheckNotWritten == kQlcheckNotOpened,
+                  "the usage text gives these one exit status");
+    template <class Out>
+    static constexpr void Write(Out& out) {
+        out << "usage: qlcheck [--json] [--code-page N] [PREVIEW] FILE\n"
+               "       qlcheck [--json] [--code-page N] [PREVIEW] -f FILE\n"
+               "       qlcheck [--json] [--code-page N] [PREVIEW] --command-tail TEXT\n"
+               "PREVIEW: --preview OUT.png|OUT.bmp [--size WxH] [--all-available]\n"
+               "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
+               "TEXT as the launcher's whole command tail. Prints the window settings, the "
+            << kEntryCountWord
+            << " entries\n"
+               "with their availability, and a warning for everything the launcher would ignore or read\n"
+               "in an unexpected way. --json prints one JSON object instead.\n"
+               "--code-page N reads a file that has no byte-order mark and is not UTF-8 as the launcher\n"
+               "does on a system whose ANSI code page is N (default: this system's; "
+            << kWindows1252Number
+            << " outside Windows).\n"
+               "--preview also draws the launcher's screen for the menu into OUT (PNG or 24-bit BMP),\n"
+               "with the QLauncher.exe beside qlcheck.exe, without showing or starting anything: a\n"
+               "screen of --size (default "
+            << kDefaultPreviewScreen.width << kModeSeparator << kDefaultPreviewScreen.height
+            << ", the mode the launcher sets), entries available as\n"
+               "on this machine or, with --all-available, every entry that names a program. Windows only\n"
+               "(qlcheck.exe, also under Wine).\n"
+               "--help prints this text.\n"
+               "Exit status: "
+            << kQlcheckClean << " no warnings, " << kQlcheckWarnings << " warnings, " << kQlcheckNotOpened
+            << " the file cannot be opened, the picture cannot\n"
+               "be made (or bad arguments, or the report cannot be written).\n";
+    }
+};
+constexpr auto kUsage = CompiledText<UsageText>();
+
+struct NoCodePageNumberText {
+    template <class Out>
+    static constexpr void Write(Out& out) {
+        out << ": no code page's number (1 to " << kLargestCodePage << ")";
+    }
+};
+constexpr auto kNoCodePageNumber = CompiledText<NoCodePageNumberText>();
 
 constexpr const char* kPreviewNeedsWindows =
     "qlcheck: --preview draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
@@ -61,14 +89,14 @@ struct Options {
     std::uint32_t codePage = 0;                 // --code-page N; 0: the system's
 };
 
-// A code page's number: 1 to 65535 in decimal digits; 0 for anything else.
+// A code page's number: 1 to kLargestCodePage in decimal digits; 0 for anything else.
 std::uint32_t ParseCodePage(std::u16string_view text) {
     std::uint32_t number = 0;
     for (const char16_t c : text) {
-        if (c < u'0' || c > u'9' || number > 6553) return 0;
+        if (c < u'0' || c > u'9' || number > kLargestCodePage / 10) return 0;
         number = number * 10 + static_cast<std::uint32_t>(c - u'0');
     }
-    return number <= 65535 ? number : 0;
+    return number <= kLargestCodePage ? number : 0;
 }
 
 // The arguments, or the first problem with them.
@@ -99,7 +127,7 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
             if (!hasNext) return bad(ToUtf8(arg) + " needs a code page's number");
             if (options.codePage != 0) return bad(ToUtf8(arg) + ": one code page at a time, and it is already named");
             options.codePage = ParseCodePage(args[++i]);
-            if (options.codePage == 0) return bad(ToUtf8(arg) + " " + ToUtf8(args[i]) + ": no code page's number (1 to 65535)");
+            if (options.codePage == 0) return bad(ToUtf8(arg) + " " + ToUtf8(args[i]) + kNoCodePageNumber.c_str());
         } else if (arg == kCommandTailOption || arg == kFileOption) {
             const bool file = arg == kFileOption;
             if (!hasNext) return bad(ToUtf8(arg) + (file ? " needs a file name" : " needs a text"));
@@ -120,17 +148,6 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
 
 // The window calls the JSON report lists; the rest are only counted, like warnings.
 constexpr std::size_t kViewCallLimit = WarningList::kDefaultLimit;
-
-// The text report needs no list of window calls, and a list would grow with the file.
-class SilentView : public LauncherView {
-public:
-    void SetCaptionText(std::u16string_view) override {}
-    void SetCloseText(std::u16string_view) override {}
-    void ShowCloseImage(std::u16string_view) override {}
-    void ShowBannerImage(std::u16string_view) override {}
-    void SetEntryTitle(std::int32_t, std::u16string_view) override {}
-    void ReportMissingConfiguration(std::u16string_view) override {}
-};
 
 void WritePicture(JsonWriter& json, const std::string& control, const PictureCheck& picture) {
     json.BeginObject().Key("control").AsciiString(control).Key("line").Number(picture.line);
@@ -267,11 +284,11 @@ namespace {
 int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
     const Options parsed = ParseArguments(args);
     if (parsed.help) {
-        out = kUsage;
+        out = kUsage.c_str();
         return kQlcheckClean;
     }
     if (!parsed.problem.empty()) {
-        error = "qlcheck: " + parsed.problem + "\n" + kUsage;
+        error = "qlcheck: " + parsed.problem + "\n" + kUsage.c_str();
         return kQlcheckUsage;
     }
     const Options* const options = &parsed;
@@ -309,8 +326,8 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         out = WriteJson(*result, view);
         return picture(*result);
     }
-    SilentView view;
-    const std::unique_ptr<CheckResult> result = check(view);
+    LauncherView silent;  // the text report needs no list of window calls, which would grow with the file
+    const std::unique_ptr<CheckResult> result = check(silent);
     out = WriteTextReport(*result, system.colour);
     return picture(*result);
 }

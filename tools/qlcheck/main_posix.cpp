@@ -11,7 +11,7 @@
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 #include "tools/qlcheck/PosixConfigFile.h"
 #include "tools/qlcheck/Qlcheck.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 int main(int argc, char** argv) {
     std::vector<std::u16string> args;

@@ -10,7 +10,7 @@
 #include "config/LineReader.h"
 #include "config/TextEncoding.h"
 #include "tools/qlcheck/RecordingView.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/qlcheck/JsonWriter.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 namespace {

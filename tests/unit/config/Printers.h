@@ -7,7 +7,7 @@
 #include "config/LaunchEntry.h"
 #include "config/NumberText.h"
 #include "tools/qlcheck/RecordingView.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 

@@ -8,7 +8,7 @@
 #include "MemoryFiles.h"
 #include "config/ConfigurationReader.h"
 #include "tools/qlcheck/RecordingView.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "CheckFakes.h"
 #include "tools/qlcheck/IconvCodePages.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql::testing {
 namespace {

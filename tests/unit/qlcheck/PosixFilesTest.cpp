@@ -9,7 +9,7 @@
 #include "CheckFakes.h"
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 #include "tools/qlcheck/PosixConfigFile.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 namespace {

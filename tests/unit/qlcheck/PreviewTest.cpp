@@ -4,8 +4,8 @@
 
 #include "CheckFakes.h"
 #include "Printers.h"
-#include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/preview/PreviewRequest.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "CheckFakes.h"
 #include "WarningFixtures.h"
-#include "tools/qlcheck/text/Wording.h"
 #include "tools/qlcheck/report/TextReport.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/qlcheck/preview/PreviewRequest.h"
 
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "config/LaunchEntry.h"
-#include "tools/qlcheck/text/NotOpened.h"
-#include "tools/qlcheck/report/EntryChecks.h"
+#include "tools/qlcheck/NotOpened.h"
+#include "tools/qlcheck/warnings/EntryChecks.h"
 #include "tools/qlcheck/warnings/ReadFacts.h"
 #include "tools/qlcheck/warnings/WarningList.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/qlcheck/report/EntryChecks.h"
+#include "tools/qlcheck/warnings/EntryChecks.h"
 
 namespace ql {
 

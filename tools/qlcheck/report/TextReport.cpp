@@ -6,9 +6,9 @@
 
 #include "config/ConfigPath.h"
 #include "config/QuotedOption.h"
-#include "tools/qlcheck/text/EncodingName.h"
 #include "tools/qlcheck/report/PictureText.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/wording/EncodingName.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 
@@ -108,7 +108,7 @@ void WriteEntries(Writer& w, const CheckResult& r) {
         const LaunchEntry& e = r.entries[static_cast<std::size_t>(i)];
         const EntryFacts& f = r.facts.entries[static_cast<std::size_t>(i)];
         const EntryCheck& check = r.checks[static_cast<std::size_t>(i)];
-        std::string mode = std::to_string(e.displayWidth) + "x" + std::to_string(e.displayHeight);
+        std::string mode = ModeName(e.displayWidth, e.displayHeight);
         if (check.modeTest && !check.modeTest->accepted) mode += " (refused)";
         rows.push_back({std::to_string(i + 1), f.title.taken() ? Printable(Quote(f.title.value)) : "-",
                         Printable(ToUtf8(e.programPath.view())), Printable(ToUtf8(e.programArgs.view())),

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tools/qlcheck/text/EncodingName.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/wording/EncodingName.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 

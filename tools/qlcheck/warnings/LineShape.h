@@ -30,6 +30,10 @@ public:
     std::u16string_view WordAround(std::size_t position) const noexcept;
     // True when the two characters at position occur nowhere before it on the line.
     bool FirstOccurrence(std::size_t position) const noexcept;
+    // True when the two-character option name at position starts a longer word, such as -color.
+    bool StartsLongerWord(std::size_t position) const noexcept {
+        return position + 2 < line_.size() && IsAsciiAlphanumeric(line_[position + 2]);
+    }
 
     // Calls visit(position) for each dash followed by an ASCII letter at a word start outside
     // quoted values, in order.
@@ -54,6 +58,9 @@ private:
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     }
     static constexpr bool IsLowerLetter(char16_t c) noexcept { return c >= u'a' && c <= u'z'; }
+    static constexpr bool IsAsciiAlphanumeric(char16_t c) noexcept {
+        return IsAsciiLetter(c) || (c >= u'0' && c <= u'9');
+    }
 
     // The quotes around a position: the last one before it, the first one after it, and
     // whether an odd number stands before it.

@@ -25,20 +25,27 @@ public:
     void OnReadEnd(const ReadEndEvent& end) override;
 
 private:
+    // LineChecks.cpp
     void CheckFileStart(const LineEvent& line);
     void CheckLineEnds(const LineEvent& line);
     void CheckMarkerLookalike();
     void CheckOptionLikeWords();
     void FinishExaminedLine();
 
+    // OptionChecks.cpp
     void CheckOption(const OptionEvent& option);
-    void CheckMarker(const MarkerEvent& marker);
     bool Misplaced(std::size_t position) const noexcept;
     void WarnMisplaced(const OptionEvent& option);
     void WarnIgnoredValue(const OptionEvent& option);
     void WarnAlreadySet(const OptionEvent& option);
     void RememberTaken(const OptionEvent& option);
+
+    // BlockChecks.cpp
+    void CheckMarker(const MarkerEvent& marker);
+
+    // ReadEndChecks.cpp
     void WarnOfReadEnd(const ReadEndEvent& end);
+
     // Runs one check of the given line; when memory runs short in it, that check is lost and
     // the line is remembered for a warning (the reading goes on, so the records stay whole).
     template <typename Check>

@@ -18,8 +18,9 @@ int MaximisedCaptionHeight(HWND window) {
     return client.y - frame.top - border;
 }
 
-// The caption bar as the system's non-client painting lays it out for an active, maximised
-// window: bar, small icon, title, then the close, restore and minimise buttons from the right.
+// The caption bar as Wine's non-client painting lays it out for an active, maximised window in
+// the classic look, measured against the launcher under Wine: bar, small icon, title, then the
+// close, restore and minimise buttons from the right.
 void DrawCaptionBar(HWND window, HDC dc, int width, int height) {
     if (height <= 0) return;
     RECT line{0, height - 1, width, height};
@@ -41,8 +42,8 @@ void DrawCaptionBar(HWND window, HDC dc, int width, int height) {
     const int buttonWidth = GetSystemMetrics(SM_CXSIZE);
     const int buttonHeight = GetSystemMetrics(SM_CYSIZE) - 2;
     const LONG style = GetWindowLongW(window, GWL_STYLE);
-    // The system's caption painting edges its buttons with the light line outside and the
-    // highlight inside, where DrawFrameControl puts them the other way round.
+    // Wine's caption painting edges its buttons with the light line outside and the highlight
+    // inside, where DrawFrameControl puts them the other way round.
     const auto drawButton = [&](RECT button, UINT kind) {
         DrawFrameControl(dc, &button, DFC_CAPTION, kind);
         DrawEdge(dc, &button, EDGE_RAISED, BF_RECT);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "res/Resource.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "tools/qlcheck/text/NotOpened.h"
+#include "tools/qlcheck/NotOpened.h"
 
 namespace ql::win32 {
 

@@ -1,7 +1,7 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 
-#include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/win32/PreviewDrawing.h"
+#include "tools/qlcheck/wording/Utf8.h"
 #include "ui/EntryRefresh.h"
 #include "win32/platform/WideText.h"
 #include "win32/platform/Win32FileSystem.h"

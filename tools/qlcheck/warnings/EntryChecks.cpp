@@ -1,10 +1,10 @@
-#include "tools/qlcheck/report/EntryChecks.h"
+#include "tools/qlcheck/warnings/EntryChecks.h"
 
 #include <map>
 #include <utility>
 
-#include "tools/qlcheck/report/PathReasons.h"
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/warnings/PathReasons.h"
+#include "tools/qlcheck/wording/Wording.h"
 #include "ui/EntryAvailability.h"
 
 namespace ql {
@@ -218,8 +218,8 @@ EntryChecks CheckEntries(const LaunchEntries& entries, const ReadFacts& facts, c
                                                   : (modeTests[mode] = probe->TestScreenMode(mode.first, mode.second));
         if (check.modeTest && !check.modeTest->accepted) {
             warnings.Add(fact.modeLine != 0 ? fact.modeLine : fact.blockLine, "mode-refused", [&] {
-                return "the display refuses " + std::to_string(mode.first) + "x" + std::to_string(mode.second) +
-                       " for " + EntryName(i) + " (result " + std::to_string(check.modeTest->result) +
+                return "the display refuses " + ModeName(mode.first, mode.second) + " for " + EntryName(i) +
+                       " (result " + std::to_string(check.modeTest->result) +
                        "): its program would run in the mode the screen has";
             });
         }

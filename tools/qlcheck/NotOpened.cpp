@@ -1,4 +1,4 @@
-#include "tools/qlcheck/text/NotOpened.h"
+#include "tools/qlcheck/NotOpened.h"
 
 namespace ql {
 

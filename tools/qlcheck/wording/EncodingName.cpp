@@ -1,6 +1,6 @@
-#include "tools/qlcheck/text/EncodingName.h"
+#include "tools/qlcheck/wording/EncodingName.h"
 
-#include "tools/qlcheck/text/Wording.h"
+#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 

@@ -1,13 +1,15 @@
 #pragma once
 // Small pieces of the texts qlcheck writes for people.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "config/LaunchEntry.h"
 #include "config/MenuOptions.h"
 #include "config/TextField.h"
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 
@@ -32,6 +34,21 @@ inline std::string Excerpt(std::u16string_view text) {
 inline std::string Quote(std::u16string_view value) { return "\"" + Excerpt(value) + "\""; }
 
 inline std::string LineName(std::uint64_t line) { return "line " + std::to_string(line); }
+
+// A screen mode or picture size as an option writes it, such as "1024x768".
+inline constexpr char kModeSeparator = 'x';
+inline std::string ModeName(std::int32_t width, std::int32_t height) {
+    return std::to_string(width) + kModeSeparator + std::to_string(height);
+}
+
+// Counts as a sentence says them, up to ten: "eight", and the place of the last: "eighth".
+inline constexpr std::array<std::string_view, 11> kCountWords = {"no",  "one",   "two",   "three", "four", "five",
+                                                                 "six", "seven", "eight", "nine",  "ten"};
+inline constexpr std::array<std::string_view, 11> kOrdinalWords = {
+    "", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth"};
+static_assert(kEntryCount < static_cast<int>(kCountWords.size()), "the entries are counted in words");
+inline constexpr std::string_view kEntryCountWord = kCountWords[kEntryCount];      // "eight"
+inline constexpr std::string_view kLastEntryOrdinal = kOrdinalWords[kEntryCount];  // "eighth"
 
 // An option's name, such as "-r", for a message.
 inline std::string OptionName(OptionId id) { return ToUtf8(MenuOptionFor(id).name); }

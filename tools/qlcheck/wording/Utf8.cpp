@@ -1,4 +1,4 @@
-#include "tools/qlcheck/text/Utf8.h"
+#include "tools/qlcheck/wording/Utf8.h"
 
 #include <cstdint>
 
