@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "config/ReaderApi.h"
 #include "config/LaunchEntry.h"
 #include "config/LauncherView.h"
 #include "config/ReadObserver.h"
+#include "seams/ConfigFiles.h"
 
 namespace ql {
 

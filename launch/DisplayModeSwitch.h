@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "launch/DisplayApi.h"
-#include "launch/Sleeper.h"
+#include "seams/Display.h"
+#include "seams/Sleeper.h"
 
 namespace ql {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "config/LaunchEntry.h"
-#include "launch/CurrentDirectory.h"
 #include "launch/LaunchTrace.h"
-#include "launch/ProcessApi.h"
+#include "seams/CurrentDirectory.h"
+#include "seams/Processes.h"
 
 namespace ql {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "launch/LaunchTrace.h"
-#include "launch/ProcessApi.h"
+#include "seams/Processes.h"
 
 namespace ql {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ReaderApi.h"
+#include "seams/ConfigFiles.h"
 
 namespace ql {
 

@@ -8,9 +8,9 @@
 
 #include "ui/MenuPictures.h"
 #include "ui/PictureHeader.h"
-#include "win32/platform/Win32CodePage.h"
-#include "win32/platform/Win32ConfigFile.h"
 #include "win32/platform/WideText.h"
+#include "win32/platform/Win32CodePage.h"
+#include "win32/platform/Win32ConfigFiles.h"
 
 namespace ql::win32 {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "launch/DisplayApi.h"
+#include "seams/Display.h"
 
 namespace ql::win32 {
 

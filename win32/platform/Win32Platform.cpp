@@ -1,6 +1,6 @@
 #include "win32/platform/Win32Platform.h"
 
-#include "win32/platform/Win32ConfigFile.h"
+#include "win32/platform/Win32ConfigFiles.h"
 
 namespace ql::win32 {
 

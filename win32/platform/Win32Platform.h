@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ReaderApi.h"
+#include "seams/ConfigFiles.h"
 #include "launch/EntryLaunch.h"
 #include "launch/LaunchTrace.h"
 #include "win32/framework/Dialog.h"
@@ -18,7 +18,7 @@
 #include "win32/platform/Win32LauncherShowState.h"
 #include "win32/platform/Win32Processes.h"
 #include "win32/platform/Win32Sleeper.h"
-#include "win32/platform/Win32Trace.h"
+#include "win32/platform/Win32TraceSink.h"
 #include "win32/platform/Win32WindowMessaging.h"
 
 namespace ql::win32 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "launch/ProcessApi.h"
+#include "seams/Processes.h"
 
 namespace ql::win32 {
 

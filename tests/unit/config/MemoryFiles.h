@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ReaderApi.h"
+#include "seams/ConfigFiles.h"
 
 namespace ql::testing {
 

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "launch/CurrentDirectory.h"
-#include "launch/DisplayApi.h"
 #include "launch/LaunchTrace.h"
-#include "launch/LauncherShowState.h"
-#include "launch/ProcessApi.h"
-#include "launch/Sleeper.h"
-#include "launch/WindowMessaging.h"
+#include "seams/CurrentDirectory.h"
+#include "seams/Display.h"
+#include "seams/LauncherShowState.h"
+#include "seams/Processes.h"
+#include "seams/Sleeper.h"
+#include "seams/WindowMessaging.h"
 
 namespace ql::test {
 

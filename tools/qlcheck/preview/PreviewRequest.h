@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "launch/EntryLaunch.h"
+#include "seams/LauncherControls.h"
 #include "tools/qlcheck/preview/PictureFile.h"
-#include "ui/LauncherControls.h"
 
 namespace ql {
 

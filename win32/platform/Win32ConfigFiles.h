@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ByteSource.h"
+#include "seams/ByteSource.h"
 
 namespace ql::win32 {
 

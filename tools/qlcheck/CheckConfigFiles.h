@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ReaderApi.h"
+#include "seams/ConfigFiles.h"
 #include "tools/qlcheck/text/NotOpened.h"
 
 namespace ql {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ByteSource.h"
-#include "config/CodePage.h"
+#include "seams/ByteSource.h"
+#include "seams/CodePage.h"
 
 namespace ql {
 

@@ -6,8 +6,8 @@
 
 #include "config/LaunchEntry.h"
 #include "config/LauncherView.h"
+#include "seams/FileSystem.h"
 #include "tools/qlcheck/preview/PreviewRequest.h"
-#include "ui/FileSystem.h"
 
 namespace ql {
 
