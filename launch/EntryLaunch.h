@@ -24,9 +24,10 @@ constexpr std::uint32_t kPreStartReturnPauseMs = 15000;
 constexpr std::int32_t kResetWidth = 1024;
 constexpr std::int32_t kResetHeight = 768;
 
+// The seams the launch sequence uses, bundled for it (win32/platform/Win32Platform.h fills it).
 struct LaunchSeams {
-    DisplayApi& display;
-    ProcessApi& processes;
+    Display& display;
+    Processes& processes;
     CurrentDirectory& currentDirectory;
     WindowMessaging& windows;
     Sleeper& sleeper;

@@ -9,9 +9,9 @@
 
 namespace ql {
 
-class ReaderApi {
+class ConfigFiles {
 public:
-    virtual ~ReaderApi() = default;
+    virtual ~ConfigFiles() = default;
     // Opens an existing file for reading, shared with no one; null when that fails.
     virtual std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) = 0;
     // The code page of a file without a mark that is not UTF-8: the system's ANSI code page.

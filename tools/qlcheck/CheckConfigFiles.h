@@ -12,9 +12,9 @@ namespace ql {
 
 using FileOpener = std::function<OpenedFile(std::u16string_view path)>;
 
-class CheckReaderApi : public ReaderApi {
+class CheckConfigFiles : public ConfigFiles {
 public:
-    CheckReaderApi(FileOpener open, const CodePage& ansi) : open_(std::move(open)), ansi_(ansi) {}
+    CheckConfigFiles(FileOpener open, const CodePage& ansi) : open_(std::move(open)), ansi_(ansi) {}
 
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override {
         OpenedFile opened = open_(path);

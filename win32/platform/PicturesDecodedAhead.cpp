@@ -17,7 +17,7 @@ namespace ql::win32 {
 namespace {
 
 // The menu file as the launcher's reader opens it, for a reading that shows nothing.
-class MenuFile final : public ReaderApi {
+class MenuFile final : public ConfigFiles {
 public:
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override { return OpenConfigFile(path); }
     const CodePage& AnsiCodePage() override { return ansiCodePage_; }

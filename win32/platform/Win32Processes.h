@@ -4,7 +4,7 @@
 namespace ql::win32 {
 
 // Starting and waiting for programs with CreateProcessW.
-class Win32ProcessApi final : public ProcessApi {
+class Win32Processes final : public Processes {
 public:
     std::uint32_t Start(std::u16string_view applicationName, std::u16string_view commandLine,
                         StartKind kind, StartedProcess& started) override;

@@ -74,7 +74,7 @@ struct FakeModeRecord {
     int positionX = 0;
 };
 
-class FakeDisplay : public DisplayApi {
+class FakeDisplay : public Display {
 public:
     explicit FakeDisplay(CallLog& log) : log_(log) {}
 
@@ -126,7 +126,7 @@ private:
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorPathNotFound = 3;
 
-class FakeProcesses : public ProcessApi {
+class FakeProcesses : public Processes {
 public:
     explicit FakeProcesses(CallLog& log) : log_(log) {}
 
