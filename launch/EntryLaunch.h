@@ -6,6 +6,7 @@
 
 #include "config/LaunchEntry.h"
 #include "launch/LaunchTrace.h"
+#include "launch/ResetMode.h"
 #include "seams/CurrentDirectory.h"
 #include "seams/Display.h"
 #include "seams/LauncherShowState.h"
@@ -21,8 +22,6 @@ constexpr std::u16string_view kPreStartDirectory = u"K:\\TORVEX\\EXE\\";
 constexpr std::u16string_view kPreStartProgram = u"K:\\TORVEX\\EXE\\launch.exe";
 constexpr std::int32_t kPreStartWaitSeconds = 10;
 constexpr std::uint32_t kPreStartReturnPauseMs = 15000;
-constexpr std::int32_t kResetWidth = 1024;
-constexpr std::int32_t kResetHeight = 768;
 
 // The seams the launch sequence uses, bundled for it (win32/platform/Win32Platform.h fills it).
 struct LaunchSeams {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "launch/EntryLaunch.h"
+#include "launch/ResetMode.h"
 #include "seams/LauncherControls.h"
 #include "tools/qlcheck/preview/PictureFile.h"
 
