@@ -3,16 +3,12 @@
 // win32/platform/Win32<Seam>.h and assembled here once for the launcher window: the reader,
 // the entry buttons and the launch each take what they need from it.
 
-#include <memory>
-#include <string_view>
-
-#include "seams/ConfigFiles.h"
 #include "launch/EntryLaunch.h"
 #include "launch/LaunchTrace.h"
 #include "win32/framework/Dialog.h"
 #include "win32/platform/LauncherLook.h"
 #include "win32/platform/Win32Clock.h"
-#include "win32/platform/Win32CodePage.h"
+#include "win32/platform/Win32ConfigFiles.h"
 #include "win32/platform/Win32CurrentDirectory.h"
 #include "win32/platform/Win32Display.h"
 #include "win32/platform/Win32FileSystem.h"
@@ -25,16 +21,13 @@
 
 namespace ql::win32 {
 
-class Win32Platform final : public ConfigFiles {
+class Win32Platform final {
 public:
     // The launcher window's controls and placement belong to window, its pictures' colours to
     // look; both outlive this.
     Win32Platform(CDialog& window, const LauncherLook& look) : controls_(window, look), showState_(window) {}
 
-    // ConfigFiles: the configuration file.
-    std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override;
-    const CodePage& AnsiCodePage() override { return ansiCodePage_; }
-
+    ConfigFiles& configFiles() { return configFiles_; }
     LauncherControls& controls() { return controls_; }
     FileSystem& files() { return files_; }
     WindowMessaging& windows() { return windows_; }
@@ -50,6 +43,7 @@ public:
     }
 
 private:
+    Win32ConfigFiles configFiles_;
     Win32LauncherControls controls_;
     Win32LauncherShowState showState_;
     Win32FileSystem files_;
@@ -60,7 +54,6 @@ private:
     Win32CurrentDirectory currentDirectory_;
     Win32TraceSink traceSink_;
     Win32Clock clock_;
-    Win32CodePage ansiCodePage_;
 };
 
 }  // namespace ql::win32
