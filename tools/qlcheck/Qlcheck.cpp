@@ -11,6 +11,7 @@
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
+#include "tools/qlcheck/preview/PreviewViews.h"
 #include "tools/qlcheck/text/EncodingName.h"
 #include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/text/Wording.h"

@@ -1,5 +1,6 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 
+#include "tools/qlcheck/preview/PreviewViews.h"
 #include "tools/qlcheck/text/Utf8.h"
 #include "tools/qlcheck/win32/PreviewDrawing.h"
 #include "ui/EntryRefresh.h"
