@@ -241,7 +241,7 @@ void ConfigurationLoad::ReportUnsearched(const MenuOption& option, OptionOutcome
 }  // namespace
 
 std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view,
-                                                  ReaderApi& api, LaunchEntries& entries,
+                                                  ConfigFiles& api, LaunchEntries& entries,
                                                   LauncherConfig& config, ReadObserver* observer) {
     ResetConfiguration(entries, config);
     config.configPath.assign(path);
@@ -268,7 +268,7 @@ std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, Laun
 }
 
 std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view,
-                                              ReaderApi& api, LaunchEntries& entries,
+                                              ConfigFiles& api, LaunchEntries& entries,
                                               LauncherConfig& config, ReadObserver* observer) {
     TextField path;
     const ConfigPathRule rule = TakeConfigPath(commandTail, path);

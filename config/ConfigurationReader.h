@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "config/ReaderApi.h"
 #include "config/LaunchEntry.h"
 #include "config/LauncherView.h"
 #include "config/ReadObserver.h"
+#include "seams/ConfigFiles.h"
 
 namespace ql {
 
@@ -20,13 +20,13 @@ constexpr Rgb kDefaultBackground{232, 232, 232};
 // observer, when given, hears what the reader takes and ignores; it changes nothing.
 // Returns how the reading ended; none when the file did not open.
 std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view,
-                                                  ReaderApi& api, LaunchEntries& entries,
+                                                  ConfigFiles& api, LaunchEntries& entries,
                                                   LauncherConfig& config, ReadObserver* observer = nullptr);
 
 // The launcher's way in: the file named with -f in the command tail (TakeConfigPath), read
 // with LoadConfigurationFile.
 std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view,
-                                              ReaderApi& api, LaunchEntries& entries,
+                                              ConfigFiles& api, LaunchEntries& entries,
                                               LauncherConfig& config, ReadObserver* observer = nullptr);
 
 }  // namespace ql

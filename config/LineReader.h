@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "config/ByteSource.h"
-#include "config/CodePage.h"
 #include "config/TextDecoder.h"
+#include "seams/ByteSource.h"
+#include "seams/CodePage.h"
 
 namespace ql {
 

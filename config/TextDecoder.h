@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/ByteSource.h"
-#include "config/CodePage.h"
 #include "config/TextEncoding.h"
+#include "seams/ByteSource.h"
+#include "seams/CodePage.h"
 
 namespace ql {
 

@@ -1,4 +1,4 @@
-#include "config/CodePage.h"
+#include "seams/CodePage.h"
 
 #include <array>
 

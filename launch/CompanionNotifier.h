@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "launch/Sleeper.h"
-#include "launch/WindowMessaging.h"
+#include "seams/Sleeper.h"
+#include "seams/WindowMessaging.h"
 
 namespace ql {
 

@@ -4,7 +4,7 @@
 
 namespace ql {
 
-std::vector<DisplayDevice> CollectDisplayDevices(DisplayApi& display) {
+std::vector<DisplayDevice> CollectDisplayDevices(Display& display) {
     std::vector<DisplayDevice> attached;
     DisplayDevice device;
     for (std::uint32_t index = 0; display.GetDevice(index, device); ++index) {
@@ -33,7 +33,7 @@ struct ModeRequest {
 };
 
 // The first attached display is asked for width x height, unless it is already in that mode.
-ModeRequest AskForMode(DisplayApi& display, std::int32_t width, std::int32_t height, ModeChange change) {
+ModeRequest AskForMode(Display& display, std::int32_t width, std::int32_t height, ModeChange change) {
     const std::vector<DisplayDevice> devices = CollectDisplayDevices(display);
     if (devices.empty()) return {{DisplayModeOutcome::NoDisplay, 0}};
     const DisplayDevice& first = devices.front();
@@ -57,7 +57,7 @@ ModeRequest AskForMode(DisplayApi& display, std::int32_t width, std::int32_t hei
 
 }  // namespace
 
-DisplayModeResult SetDisplayMode(DisplayApi& display, Sleeper& sleeper, std::int32_t width,
+DisplayModeResult SetDisplayMode(Display& display, Sleeper& sleeper, std::int32_t width,
                                  std::int32_t height) {
     constexpr std::uint32_t kPauseBeforeBroadcastMs = 1000;
     constexpr std::uint32_t kPauseAfterBroadcastMs = 500;
@@ -71,7 +71,7 @@ DisplayModeResult SetDisplayMode(DisplayApi& display, Sleeper& sleeper, std::int
     return request.result;
 }
 
-DisplayModeResult TestDisplayMode(DisplayApi& display, std::int32_t width, std::int32_t height) {
+DisplayModeResult TestDisplayMode(Display& display, std::int32_t width, std::int32_t height) {
     return AskForMode(display, width, height, ModeChange::TestOnly).result;
 }
 

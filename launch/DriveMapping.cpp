@@ -10,7 +10,7 @@ std::u16string MapDriveKCommandLine(std::u16string_view directory) {
     return u"subst.exe k: " + QuoteArgument(directory);
 }
 
-void MapEntryDrive(const LaunchEntry& entry, ProcessApi& processes,
+void MapEntryDrive(const LaunchEntry& entry, Processes& processes,
                    CurrentDirectory& currentDirectory, LaunchTrace& trace) {
     const std::u16string systemDirectory = processes.SystemDirectory();
     if (systemDirectory.empty()) {

@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "config/LaunchEntry.h"
-#include "launch/CurrentDirectory.h"
-#include "launch/DisplayApi.h"
 #include "launch/LaunchTrace.h"
-#include "launch/LauncherShowState.h"
-#include "launch/ProcessApi.h"
-#include "launch/Sleeper.h"
-#include "launch/WindowMessaging.h"
+#include "launch/ResetMode.h"
+#include "seams/CurrentDirectory.h"
+#include "seams/Display.h"
+#include "seams/LauncherShowState.h"
+#include "seams/Processes.h"
+#include "seams/Sleeper.h"
+#include "seams/WindowMessaging.h"
 
 namespace ql {
 
@@ -21,12 +22,11 @@ constexpr std::u16string_view kPreStartDirectory = u"K:\\TORVEX\\EXE\\";
 constexpr std::u16string_view kPreStartProgram = u"K:\\TORVEX\\EXE\\launch.exe";
 constexpr std::int32_t kPreStartWaitSeconds = 10;
 constexpr std::uint32_t kPreStartReturnPauseMs = 15000;
-constexpr std::int32_t kResetWidth = 1024;
-constexpr std::int32_t kResetHeight = 768;
 
+// The seams the launch sequence uses, bundled for it (win32/platform/Win32Platform.h fills it).
 struct LaunchSeams {
-    DisplayApi& display;
-    ProcessApi& processes;
+    Display& display;
+    Processes& processes;
     CurrentDirectory& currentDirectory;
     WindowMessaging& windows;
     Sleeper& sleeper;

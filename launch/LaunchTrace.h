@@ -5,21 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "seams/Clock.h"
+#include "seams/TraceSink.h"
+
 namespace ql {
-
-// Where trace lines go (the platform's debug output).
-class TraceSink {
-public:
-    virtual ~TraceSink() = default;
-    virtual void Write(std::u16string_view line) = 0;
-};
-
-// A millisecond counter with an arbitrary origin; it may wrap around.
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual std::uint32_t NowMs() = 0;
-};
 
 // Writes "QLauncher: +<ms> ms entry <index>: <event>" and a line end, where ms counts
 // from the construction of the trace (the double-click).

@@ -18,7 +18,7 @@ std::optional<std::uint32_t> WaitLimitMs(std::int32_t waitSeconds) {
 
 }  // namespace
 
-std::uint32_t RunProgram(const ProgramRun& run, ProcessApi& processes, LaunchTrace& trace) {
+std::uint32_t RunProgram(const ProgramRun& run, Processes& processes, LaunchTrace& trace) {
     StartedProcess started;
     const std::uint32_t error = processes.Start(run.programPath, run.commandLine, run.kind, started);
     std::u16string event(run.role);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "launch/LaunchTrace.h"
-#include "launch/ProcessApi.h"
+#include "seams/Processes.h"
 
 namespace ql {
 
@@ -21,6 +21,6 @@ struct ProgramRun {
 
 // Starts the program and waits for it within the limit; a program still running then is left
 // running. 0 when it started, else the system error number of the failed start (no wait).
-std::uint32_t RunProgram(const ProgramRun& run, ProcessApi& processes, LaunchTrace& trace);
+std::uint32_t RunProgram(const ProgramRun& run, Processes& processes, LaunchTrace& trace);
 
 }  // namespace ql

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "config/LaunchEntry.h"
-#include "launch/CurrentDirectory.h"
 #include "launch/LaunchTrace.h"
+#include "seams/CurrentDirectory.h"
 
 namespace ql {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "config/LauncherView.h"
-#include "ui/LauncherControls.h"
+#include "seams/LauncherControls.h"
 
 namespace ql {
 

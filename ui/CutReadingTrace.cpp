@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "launch/LaunchTrace.h"
+
 namespace ql {
 
 void TraceCutReading(const std::optional<ReadEndEvent>& end, TraceSink& sink) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "config/ReadObserver.h"
-#include "launch/LaunchTrace.h"
+#include "seams/TraceSink.h"
 
 namespace ql {
 

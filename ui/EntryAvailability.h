@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "config/LaunchEntry.h"
-#include "ui/FileSystem.h"
+#include "seams/FileSystem.h"
 
 namespace ql {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "config/LaunchEntry.h"
-#include "ui/LauncherControls.h"
+#include "seams/LauncherControls.h"
 
 namespace ql {
 

@@ -3,8 +3,8 @@
 // their buttons look.
 
 #include "config/LaunchEntry.h"
-#include "ui/FileSystem.h"
-#include "ui/LauncherControls.h"
+#include "seams/FileSystem.h"
+#include "seams/LauncherControls.h"
 
 namespace ql {
 

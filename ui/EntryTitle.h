@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/LauncherControls.h"
+#include "seams/LauncherControls.h"
 
 namespace ql {
 

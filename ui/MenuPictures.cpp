@@ -29,7 +29,7 @@ private:
 
 }  // namespace
 
-std::vector<std::u16string> MenuPictures(std::u16string_view commandTail, ReaderApi& files) {
+std::vector<std::u16string> MenuPictures(std::u16string_view commandTail, ConfigFiles& files) {
     std::vector<std::u16string> paths;
     PictureRecorder recorder(paths);
     LaunchEntries entries;

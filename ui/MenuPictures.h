@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ReaderApi.h"
+#include "seams/ConfigFiles.h"
 
 namespace ql {
 
 // The Close picture, the banner and the entries' pictures of the menu that the command tail
 // names, in the order the window loads them, each path once; none when the file does not open.
-std::vector<std::u16string> MenuPictures(std::u16string_view commandTail, ReaderApi& files);
+std::vector<std::u16string> MenuPictures(std::u16string_view commandTail, ConfigFiles& files);
 
 }  // namespace ql

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "config/TextField.h"
-#include "launch/Sleeper.h"
-#include "launch/WindowMessaging.h"
-#include "ui/LauncherControls.h"
+#include "seams/LauncherControls.h"
+#include "seams/Sleeper.h"
+#include "seams/WindowMessaging.h"
 
 namespace ql {
 

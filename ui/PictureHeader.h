@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/LauncherControls.h"
+#include "seams/LauncherControls.h"
 
 namespace ql {
 

@@ -82,7 +82,7 @@ public:
 };
 
 // Loads menu.txt from api in every iteration; returns the reader's peak heap over the runs.
-std::size_t LoadRepeatedly(benchmark::State& state, ql::testing::MemoryReaderApi& api) {
+std::size_t LoadRepeatedly(benchmark::State& state, ql::testing::MemoryConfigFiles& api) {
     std::size_t peak = 0;
     for (auto _ : state) {
         CountingView view;
@@ -99,7 +99,7 @@ std::size_t LoadRepeatedly(benchmark::State& state, ql::testing::MemoryReaderApi
 
 void LoadConfigurationThroughput(benchmark::State& state) {
     const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
-    ql::testing::MemoryReaderApi api;
+    ql::testing::MemoryConfigFiles api;
     api.AddFile(u"menu.txt", file);  // one copy, made before any peak is measured
     const std::size_t peak = LoadRepeatedly(state, api);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
@@ -131,7 +131,7 @@ std::string SavedAs(Saved form) {
 
 void LoadEachEncoding(benchmark::State& state) {
     const auto form = static_cast<Saved>(state.range(0));
-    ql::testing::MemoryReaderApi api;
+    ql::testing::MemoryConfigFiles api;
     api.AddFile(u"menu.txt", SavedAs(form));  // one copy, made before any peak is measured
     const std::size_t size = ConfigurationOfSize(64).size();
     const std::size_t peak = LoadRepeatedly(state, api);
@@ -152,7 +152,7 @@ public:
 
 void CheckedLoadThroughput(benchmark::State& state) {
     const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
-    ql::testing::MemoryReaderApi api;
+    ql::testing::MemoryConfigFiles api;
     api.AddFile(u"menu.txt", file);
     NothingExists files;
     ql::QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};

@@ -64,7 +64,7 @@ struct LoadResult {
 void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer, LoadResult& result,
           std::size_t failAfter = SIZE_MAX) {
     // The file comes in reads of at most maxRead bytes, and its read after failAfter bytes fails.
-    class ChunkedFile : public ql::testing::MemoryReaderApi {
+    class ChunkedFile : public ql::testing::MemoryConfigFiles {
     public:
         ChunkedFile(std::string_view file, std::size_t maxRead, std::size_t failAfter)
             : file_(file), maxRead_(maxRead), failAfter_(failAfter) {}

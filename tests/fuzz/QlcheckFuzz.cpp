@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.File(u"a.bmp").File(u"b.bmp", "MZ").Directory(u"dir").NotCheckable(u"C:\\x.exe");
 
     for (const bool json : {false, true}) {
-        ql::testing::MemoryReaderApi api;
+        ql::testing::MemoryConfigFiles api;
         api.AddFile(u"menu.txt", std::string(file));
         ql::QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
         std::vector<std::u16string> run = args;

@@ -18,7 +18,7 @@ private:
     std::atomic<bool>& busy_;
 };
 
-void ConsoleSession::Open(ConsoleApi& console) noexcept {
+void ConsoleSession::Open(Console& console) noexcept {
     const Lock lock(busy_);
     if (closed_) return;
     const std::optional<std::uint32_t> mode = console.OutputMode();
@@ -33,7 +33,7 @@ void ConsoleSession::Open(ConsoleApi& console) noexcept {
     }
 }
 
-void ConsoleSession::Close(ConsoleApi& console) noexcept {
+void ConsoleSession::Close(Console& console) noexcept {
     const Lock lock(busy_);
     if (closed_) return;
     closed_ = true;

@@ -8,21 +8,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "tools/qlcheck/seams/Console.h"
+
 namespace ql {
 
 constexpr std::uint32_t kUtf8CodePage = 65001;
 constexpr std::uint32_t kVirtualTerminalProcessing = 0x0004;  // ENABLE_VIRTUAL_TERMINAL_PROCESSING
-
-// The standard output's console.
-class ConsoleApi {
-public:
-    virtual ~ConsoleApi() = default;
-    // The output's console mode; none when the output is no console (a file or a pipe).
-    virtual std::optional<std::uint32_t> OutputMode() = 0;
-    virtual bool SetOutputMode(std::uint32_t mode) = 0;
-    virtual std::uint32_t OutputCodePage() = 0;
-    virtual bool SetOutputCodePage(std::uint32_t codePage) = 0;
-};
 
 // Trivially destructible and constant-initialised: it may live in static storage, where the
 // handlers of the other exit paths still find it while the process ends.
@@ -32,10 +23,10 @@ public:
 
     // For a console: UTF-8 unless it already shows UTF-8, and ANSI sequences turned on.
     // Does nothing once the session was closed (an exit path came first).
-    void Open(ConsoleApi& console) noexcept;
+    void Open(Console& console) noexcept;
     // Puts back the code page and the mode Open changed. Only the first call does anything;
     // it may come from any thread, also while Open runs on another (it waits for Open).
-    void Close(ConsoleApi& console) noexcept;
+    void Close(Console& console) noexcept;
 
     // The console understands ANSI colour sequences.
     bool colour() const noexcept { return colour_; }

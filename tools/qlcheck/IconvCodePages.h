@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "config/CodePage.h"
+#include "seams/CodePage.h"
 
 namespace ql {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "config/ByteSource.h"
+#include "seams/ByteSource.h"
 
 namespace ql {
 

@@ -11,6 +11,7 @@
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
+#include "tools/qlcheck/preview/PreviewViews.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
 #include "tools/qlcheck/wording/CompiledText.h"
@@ -219,9 +220,9 @@ int ExitCode(const CheckResult& result) {
 }
 
 // Reads with the warnings hooks, then looks at the entries and the files they name.
-void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckReaderApi&)>& load,
+void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckConfigFiles&)>& load,
            QlcheckSystem& system, const CodePage& ansi) {
-    CheckReaderApi api(system.open, ansi);
+    CheckConfigFiles api(system.open, ansi);
     if (system.preview) system.preview->Follow(result.config);
     ReadChecker checker(result.warnings, result.facts);
     load(checker, api);
@@ -251,7 +252,7 @@ std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem
                                        const CodePage& ansi) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
-    Check(*result, [&](ReadChecker& checker, CheckReaderApi& api) {
+    Check(*result, [&](ReadChecker& checker, CheckConfigFiles& api) {
         LoadConfiguration(result->commandTail, view, api, result->entries, result->config, &checker);
     }, system, ansi);
     return result;
@@ -269,7 +270,7 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
         result->notOpened = NotOpened::QuoteInPath;
         return result;
     }
-    Check(*result, [&](ReadChecker& checker, CheckReaderApi& api) {
+    Check(*result, [&](ReadChecker& checker, CheckConfigFiles& api) {
         TextField path;
         checker.OnConfigPath(QuotedConfigPath(file, path), path.view());
         LoadConfigurationFile(path.view(), view, api, result->entries, result->config, &checker);

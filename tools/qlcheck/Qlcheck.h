@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "config/CodePage.h"
 #include "config/LauncherView.h"
-#include "tools/qlcheck/seams/CheckFileSystem.h"
-#include "tools/qlcheck/CheckReaderApi.h"
-#include "tools/qlcheck/seams/SystemProbe.h"
-#include "tools/qlcheck/preview/MenuPreview.h"
+#include "seams/CodePage.h"
+#include "tools/qlcheck/CheckConfigFiles.h"
 #include "tools/qlcheck/report/CheckResult.h"
+#include "tools/qlcheck/seams/CheckFileSystem.h"
+#include "tools/qlcheck/seams/MenuPreview.h"
+#include "tools/qlcheck/seams/SystemProbe.h"
 
 namespace ql {
 

@@ -9,7 +9,7 @@
 #include <windows.h>
 
 #include "config/LaunchEntry.h"
-#include "ui/LauncherControls.h"
+#include "seams/LauncherControls.h"
 
 namespace ql::win32 {
 

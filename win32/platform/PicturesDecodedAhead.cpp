@@ -8,23 +8,12 @@
 
 #include "ui/MenuPictures.h"
 #include "ui/PictureHeader.h"
-#include "win32/platform/Win32CodePage.h"
-#include "win32/platform/Win32ConfigFile.h"
 #include "win32/platform/WideText.h"
+#include "win32/platform/Win32ConfigFiles.h"
 
 namespace ql::win32 {
 
 namespace {
-
-// The menu file as the launcher's reader opens it, for a reading that shows nothing.
-class MenuFile final : public ReaderApi {
-public:
-    std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override { return OpenConfigFile(path); }
-    const CodePage& AnsiCodePage() override { return ansiCodePage_; }
-
-private:
-    Win32CodePage ansiCodePage_;
-};
 
 struct DecodedAhead {
     std::vector<std::u16string> paths;  // written before the thread starts, then only read by it
@@ -64,7 +53,7 @@ DWORD WINAPI DecodeAll(void*) {
 }  // namespace
 
 void StartDecodingMenuPictures(std::u16string_view commandTail) {
-    MenuFile menu;
+    Win32ConfigFiles menu;
     std::vector<std::u16string> pictures = MenuPictures(commandTail, menu);
     if (pictures.empty() || ahead != nullptr) return;
     ahead = new DecodedAhead;

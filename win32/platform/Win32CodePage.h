@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "config/CodePage.h"
+#include "seams/CodePage.h"
 
 namespace ql::win32 {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "launch/CurrentDirectory.h"
+#include "seams/CurrentDirectory.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {

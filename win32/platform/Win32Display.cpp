@@ -8,7 +8,7 @@
 
 namespace ql::win32 {
 
-bool Win32DisplayApi::GetDevice(std::uint32_t index, DisplayDevice& device) {
+bool Win32Display::GetDevice(std::uint32_t index, DisplayDevice& device) {
     DISPLAY_DEVICEW record{};
     record.cb = sizeof record;
     if (!EnumDisplayDevicesW(nullptr, index, &record, 0)) return false;
@@ -18,7 +18,7 @@ bool Win32DisplayApi::GetDevice(std::uint32_t index, DisplayDevice& device) {
     return true;
 }
 
-bool Win32DisplayApi::ReadCurrentMode(std::u16string_view deviceName, DisplayMode& mode) {
+bool Win32Display::ReadCurrentMode(std::u16string_view deviceName, DisplayMode& mode) {
     DEVMODEW record{};
     record.dmSize = sizeof record;
     record.dmDriverExtra = 0;
@@ -32,7 +32,7 @@ bool Win32DisplayApi::ReadCurrentMode(std::u16string_view deviceName, DisplayMod
     return true;
 }
 
-std::int32_t Win32DisplayApi::ChangeMode(std::u16string_view deviceName, const DisplayMode& mode, ModeChange change) {
+std::int32_t Win32Display::ChangeMode(std::u16string_view deviceName, const DisplayMode& mode, ModeChange change) {
     const auto* current = std::any_cast<DEVMODEW>(&mode.platformRecord);
     if (current == nullptr) return DISP_CHANGE_BADPARAM;  // not a mode this class has read
     // Only the size changes; dmFields and every other setting stay as they were read.
@@ -44,7 +44,7 @@ std::int32_t Win32DisplayApi::ChangeMode(std::u16string_view deviceName, const D
     return ChangeDisplaySettingsExW(WideCopy(deviceName).c_str(), &record, nullptr, flags, nullptr);
 }
 
-void Win32DisplayApi::BroadcastDisplayChange(std::uintptr_t wParam, std::intptr_t lParam) {
+void Win32Display::BroadcastDisplayChange(std::uintptr_t wParam, std::intptr_t lParam) {
     SendMessageW(HWND_BROADCAST, WM_DISPLAYCHANGE, wParam, lParam);
 }
 

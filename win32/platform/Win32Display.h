@@ -1,10 +1,10 @@
 #pragma once
-#include "launch/DisplayApi.h"
+#include "seams/Display.h"
 
 namespace ql::win32 {
 
 // Display devices and modes with user32; the mode record is the whole DEVMODEW.
-class Win32DisplayApi final : public DisplayApi {
+class Win32Display final : public Display {
 public:
     bool GetDevice(std::uint32_t index, DisplayDevice& device) override;
     bool ReadCurrentMode(std::u16string_view deviceName, DisplayMode& mode) override;

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/FileSystem.h"
+#include "seams/FileSystem.h"
 
 namespace ql::win32 {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/LauncherControls.h"
+#include "seams/LauncherControls.h"
 #include "win32/platform/LauncherLook.h"
 
 class CDialog;

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "launch/LauncherShowState.h"
+#include "seams/LauncherShowState.h"
 #include "win32/framework/Dialog.h"
 
 namespace ql::win32 {

@@ -1,16 +1,14 @@
 #pragma once
-// Every seam the launcher needs, implemented with Win32 and assembled once for the launcher
-// window: the reader, the entry buttons and the launch each take what they need from it.
+// Every seam the launcher needs (seams/<Seam>.h), each implemented with Win32 in
+// win32/platform/Win32<Seam>.h and assembled here once for the launcher window: the reader,
+// the entry buttons and the launch each take what they need from it.
 
-#include <memory>
-#include <string_view>
-
-#include "config/ReaderApi.h"
 #include "launch/EntryLaunch.h"
 #include "launch/LaunchTrace.h"
 #include "win32/framework/Dialog.h"
 #include "win32/platform/LauncherLook.h"
-#include "win32/platform/Win32CodePage.h"
+#include "win32/platform/Win32Clock.h"
+#include "win32/platform/Win32ConfigFiles.h"
 #include "win32/platform/Win32CurrentDirectory.h"
 #include "win32/platform/Win32Display.h"
 #include "win32/platform/Win32FileSystem.h"
@@ -18,47 +16,44 @@
 #include "win32/platform/Win32LauncherShowState.h"
 #include "win32/platform/Win32Processes.h"
 #include "win32/platform/Win32Sleeper.h"
-#include "win32/platform/Win32Trace.h"
+#include "win32/platform/Win32TraceSink.h"
 #include "win32/platform/Win32WindowMessaging.h"
 
 namespace ql::win32 {
 
-class Win32Platform final : public ReaderApi {
+class Win32Platform final {
 public:
     // The launcher window's controls and placement belong to window, its pictures' colours to
     // look; both outlive this.
     Win32Platform(CDialog& window, const LauncherLook& look) : controls_(window, look), showState_(window) {}
 
-    // ReaderApi: the configuration file.
-    std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override;
-    const CodePage& AnsiCodePage() override { return ansiCodePage_; }
-
+    ConfigFiles& configFiles() { return configFiles_; }
     LauncherControls& controls() { return controls_; }
     FileSystem& files() { return files_; }
     WindowMessaging& windows() { return windows_; }
     Sleeper& sleeper() { return sleeper_; }
 
     // The debug output, for trace lines outside a launch.
-    TraceSink& trace() { return debugOutput_; }
+    TraceSink& trace() { return traceSink_; }
     // A trace for one launch: its times count from now, the double-click.
-    LaunchTrace StartTrace(int entryIndex) { return LaunchTrace{debugOutput_, clock_, entryIndex}; }
+    LaunchTrace StartTrace(int entryIndex) { return LaunchTrace{traceSink_, clock_, entryIndex}; }
     // What the launch sequence needs, tracing to trace.
     LaunchSeams ForLaunch(LaunchTrace& trace) {
         return LaunchSeams{display_, processes_, currentDirectory_, windows_, sleeper_, showState_, trace};
     }
 
 private:
+    Win32ConfigFiles configFiles_;
     Win32LauncherControls controls_;
     Win32LauncherShowState showState_;
     Win32FileSystem files_;
     Win32WindowMessaging windows_;
     Win32Sleeper sleeper_;
-    Win32DisplayApi display_;
-    Win32ProcessApi processes_;
+    Win32Display display_;
+    Win32Processes processes_;
     Win32CurrentDirectory currentDirectory_;
-    Win32DebugOutput debugOutput_;
-    Win32TickClock clock_;
-    Win32CodePage ansiCodePage_;
+    Win32TraceSink traceSink_;
+    Win32Clock clock_;
 };
 
 }  // namespace ql::win32

@@ -13,7 +13,7 @@ HANDLE AsHandle(std::uintptr_t handle) { return reinterpret_cast<HANDLE>(handle)
 std::uintptr_t FromHandle(HANDLE handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 }  // namespace
 
-std::uint32_t Win32ProcessApi::Start(std::u16string_view applicationName,
+std::uint32_t Win32Processes::Start(std::u16string_view applicationName,
                                      std::u16string_view commandLine, StartKind kind,
                                      StartedProcess& started) {
     STARTUPINFOW startup{};
@@ -30,16 +30,16 @@ std::uint32_t Win32ProcessApi::Start(std::u16string_view applicationName,
     return 0;
 }
 
-bool Win32ProcessApi::Wait(const StartedProcess& started, std::optional<std::uint32_t> timeoutMs) {
+bool Win32Processes::Wait(const StartedProcess& started, std::optional<std::uint32_t> timeoutMs) {
     return WaitForSingleObject(AsHandle(started.process), timeoutMs.value_or(INFINITE)) == WAIT_OBJECT_0;
 }
 
-void Win32ProcessApi::Close(const StartedProcess& started) {
+void Win32Processes::Close(const StartedProcess& started) {
     CloseHandle(AsHandle(started.process));
     CloseHandle(AsHandle(started.thread));
 }
 
-std::u16string Win32ProcessApi::SystemDirectory() {
+std::u16string Win32Processes::SystemDirectory() {
     std::u16string directory(MAX_PATH, u'\0');
     UINT length = GetSystemDirectoryW(AsWide(directory.data()), static_cast<UINT>(directory.size()));
     if (length >= directory.size()) {  // too small: length is the size it needs

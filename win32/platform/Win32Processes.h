@@ -1,10 +1,10 @@
 #pragma once
-#include "launch/ProcessApi.h"
+#include "seams/Processes.h"
 
 namespace ql::win32 {
 
 // Starting and waiting for programs with CreateProcessW.
-class Win32ProcessApi final : public ProcessApi {
+class Win32Processes final : public Processes {
 public:
     std::uint32_t Start(std::u16string_view applicationName, std::u16string_view commandLine,
                         StartKind kind, StartedProcess& started) override;

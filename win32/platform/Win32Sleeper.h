@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "launch/Sleeper.h"
+#include "seams/Sleeper.h"
 
 namespace ql::win32 {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "launch/WindowMessaging.h"
+#include "seams/WindowMessaging.h"
 
 namespace ql::win32 {
 

@@ -45,7 +45,7 @@ void CQLauncherDlg::AddAboutItem() {
 
 void CQLauncherDlg::InitLauncher() {
     CoInitialize(nullptr);
-    ql::TraceCutReading(ql::LoadConfiguration(m_commandTail, m_view, m_platform, m_entries, m_config),
+    ql::TraceCutReading(ql::LoadConfiguration(m_commandTail, m_view, m_platform.configFiles(), m_entries, m_config),
                         m_platform.trace());
     // The window paints with the colour the reader chose; after a missing file, with the platform's.
     m_look.MakeBackgroundBrush();

@@ -16,7 +16,7 @@ import re
 import sys
 import unittest
 
-LAUNCHER_FOLDERS = ("app", "config", "launch", "res", "ui", "win32")
+LAUNCHER_FOLDERS = ("app", "config", "launch", "res", "seams", "ui", "win32")
 ALLOWED = re.compile(r"const\s+std::bad_alloc\s*&\s*\w*")
 EXEMPT = os.path.join("win32", "app", "LibraryFailures.cpp")
 

@@ -68,7 +68,7 @@ protected:
         EXPECT_EQ(entry.displayHeight, 768);
     }
 
-    testing::MemoryReaderApi api;
+    testing::MemoryConfigFiles api;
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;

@@ -99,7 +99,7 @@ struct Loaded {
 };
 
 std::unique_ptr<Loaded> Load(std::string bytes, const CodePage* codePage = nullptr) {
-    testing::MemoryReaderApi api;
+    testing::MemoryConfigFiles api;
     api.codePage = codePage;
     api.AddFile(u"menu.txt", std::move(bytes));
     auto loaded = std::make_unique<Loaded>();

@@ -72,7 +72,7 @@ TEST(LineTooLongForMemory, EndsTheReadingAndDropsTheCutLine) {
 }
 
 TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
-    testing::MemoryReaderApi api;
+    testing::MemoryConfigFiles api;
     api.AddFile(u"menu.txt", "-q \"Quit\"\n[Default]\n-e \"C:\\a.exe\"\n[DefaultEnd]\n" + kHugeLine +
                                       "\n-k \"1:2:3\"\n[Default]\n-e \"C:\\b.exe\"\n[DefaultEnd]\n");
     RecordingView view;
@@ -100,7 +100,7 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
 // nothing of it as a value.
 TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
     for (const std::size_t before : {std::size_t{0}, WarningList::kDefaultLimit + 5}) {
-        testing::MemoryReaderApi api;
+        testing::MemoryConfigFiles api;
         std::string ignoredLines;
         for (std::size_t n = 0; n < before; ++n) ignoredLines += "x\n";
         api.AddFile(u"menu.txt", ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine +
@@ -135,7 +135,7 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
 // A line of quotes that fits the reader is checked whole within the same memory: the check
 // keeps nothing for each quote.
 TEST(LineTooLongForMemory, ALineOfQuotesThatFitsIsCheckedWhole) {
-    testing::MemoryReaderApi api;
+    testing::MemoryConfigFiles api;
     // Its u16 text fits the limit; eight bytes a quote would not.
     api.AddFile(u"menu.txt", std::string(kMemoryLimit / 5, '"') + "\n-c \"A\"\n");
     NoFiles files;
@@ -164,7 +164,7 @@ TEST(LineTooLongForMemory, QlcheckSaysSoWhereverMemoryRunsOut) {
             std::vector<std::u16string> args = {u"menu.txt"};
             if (json) args.insert(args.begin(), u"--json");
             const auto run = [&](std::size_t failAt, std::string& out, std::string& error, bool& failed) {
-                testing::MemoryReaderApi api;
+                testing::MemoryConfigFiles api;
                 api.AddFile(u"menu.txt", menu);
                 QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
                 const FailingAllocation failing(failAt);

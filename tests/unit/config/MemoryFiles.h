@@ -1,5 +1,5 @@
 #pragma once
-// In-memory files for the configuration reader: a ByteSource over bytes, and a ReaderApi
+// In-memory files for the configuration reader: a ByteSource over bytes, and a ConfigFiles
 // whose file system is a map of paths to bytes.
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ReaderApi.h"
+#include "seams/ConfigFiles.h"
 
 namespace ql::testing {
 
@@ -49,7 +49,7 @@ private:
     bool failed_ = false;
 };
 
-class MemoryReaderApi : public ReaderApi {
+class MemoryConfigFiles : public ConfigFiles {
 public:
     void AddFile(std::u16string path, std::string bytes) { files_[std::move(path)] = std::move(bytes); }
 

@@ -63,7 +63,7 @@ const std::string kFile =
     "-c \"tail\0cut\"\n"s;
 
 TEST(ReadObserver, HearsWhatTheReaderTakesAndIgnores) {
-    testing::MemoryReaderApi api;
+    testing::MemoryConfigFiles api;
     api.AddFile(u"m.txt", kFile);
     RecordingView view;
     LaunchEntries entries;
@@ -112,7 +112,7 @@ TEST(ReadObserver, ChangesNothingInTheLoad) {
         LauncherConfig config;
     };
     const auto load = [](ReadObserver* observer) {
-        testing::MemoryReaderApi api;
+        testing::MemoryConfigFiles api;
         api.AddFile(u"m.txt", kFile + "[Default]\n-e \"K:\\x\\y.exe /a\" -b \"b\" -t \"T\"\n[DefaultEnd]\n");
         auto result = std::make_unique<Result>();
         LoadConfiguration(u"-f \"m.txt\"", result->view, api, result->entries, result->config, observer);
@@ -135,7 +135,7 @@ TEST(ReadObserver, ChangesNothingInTheLoad) {
 }
 
 TEST(ReadObserver, HearsWhyTheConfigPathWasNotTaken) {
-    testing::MemoryReaderApi api;
+    testing::MemoryConfigFiles api;
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "launch/CurrentDirectory.h"
-#include "launch/DisplayApi.h"
 #include "launch/LaunchTrace.h"
-#include "launch/LauncherShowState.h"
-#include "launch/ProcessApi.h"
-#include "launch/Sleeper.h"
-#include "launch/WindowMessaging.h"
+#include "seams/CurrentDirectory.h"
+#include "seams/Display.h"
+#include "seams/LauncherShowState.h"
+#include "seams/Processes.h"
+#include "seams/Sleeper.h"
+#include "seams/WindowMessaging.h"
 
 namespace ql::test {
 
@@ -74,7 +74,7 @@ struct FakeModeRecord {
     int positionX = 0;
 };
 
-class FakeDisplay : public DisplayApi {
+class FakeDisplay : public Display {
 public:
     explicit FakeDisplay(CallLog& log) : log_(log) {}
 
@@ -126,7 +126,7 @@ private:
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorPathNotFound = 3;
 
-class FakeProcesses : public ProcessApi {
+class FakeProcesses : public Processes {
 public:
     explicit FakeProcesses(CallLog& log) : log_(log) {}
 

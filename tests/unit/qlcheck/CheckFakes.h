@@ -85,7 +85,7 @@ public:
 // Checks the bytes as the menu file "menu.txt".
 inline std::unique_ptr<CheckResult> CheckBytes(const std::string& bytes, CheckFileSystem& files,
                                                SystemProbe* probe = nullptr, PictureDecoder* pictures = nullptr) {
-    MemoryReaderApi api;
+    MemoryConfigFiles api;
     api.AddFile(u"menu.txt", bytes);
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, probe};
     system.pictures = pictures;

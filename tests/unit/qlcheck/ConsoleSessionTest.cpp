@@ -19,7 +19,7 @@ namespace {
 // Static storage, where the exit handlers reach it while the process ends: no destructor runs.
 static_assert(std::is_trivially_destructible_v<ConsoleSession>);
 
-class FakeConsole : public ConsoleApi {
+class FakeConsole : public Console {
 public:
     std::optional<std::uint32_t> OutputMode() override { return mode; }
     bool SetOutputMode(std::uint32_t newMode) override {

@@ -99,7 +99,7 @@ struct Outcome {
 constexpr const char* kMenu = "-k \"1:2:3\"\n[Default]\n-e \"C:\\a.exe\"\n-t \"A\"\n[DefaultEnd]\n[default]\n";
 
 Outcome RunWith(const std::vector<std::u16string>& args, MenuPreview* preview) {
-    MemoryReaderApi api;
+    MemoryConfigFiles api;
     api.AddFile(u"menu.txt", kMenu);
     FakeFiles files;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr, false,

@@ -15,7 +15,7 @@ struct Outcome {
 };
 
 Outcome RunWith(const std::vector<std::u16string>& args, const std::string& menu, bool colour = false) {
-    MemoryReaderApi api;
+    MemoryConfigFiles api;
     api.AddFile(u"menu.txt", menu);
     FakeFiles files;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr,

@@ -10,7 +10,7 @@ namespace ql {
 namespace {
 
 std::vector<std::u16string> PicturesOf(const std::string& menu) {
-    testing::MemoryReaderApi files;
+    testing::MemoryConfigFiles files;
     files.AddFile(u"menu.txt", menu);
     return MenuPictures(u"-f \"menu.txt\"", files);
 }
@@ -27,7 +27,7 @@ TEST(MenuPictures, CloseAndBannerAsReadThenEntriesInOrderEachOnce) {
 }
 
 TEST(MenuPictures, NoneWhenTheMenuDoesNotOpen) {
-    testing::MemoryReaderApi files;
+    testing::MemoryConfigFiles files;
     EXPECT_TRUE(MenuPictures(u"-f \"missing.txt\"", files).empty());
     EXPECT_TRUE(MenuPictures(u"", files).empty());
 }

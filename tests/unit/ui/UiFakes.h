@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../launch/LaunchFakes.h"
-#include "ui/FileSystem.h"
-#include "ui/LauncherControls.h"
+#include "seams/FileSystem.h"
+#include "seams/LauncherControls.h"
 
 namespace ql::test {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "launch/EntryLaunch.h"
+#include "launch/ResetMode.h"
+#include "seams/LauncherControls.h"
 #include "tools/qlcheck/preview/PictureFile.h"
-#include "ui/LauncherControls.h"
 
 namespace ql {
 

@@ -9,8 +9,8 @@
 
 #include <optional>
 
+#include "seams/LauncherControls.h"
 #include "tools/qlcheck/preview/PictureFile.h"
-#include "ui/LauncherControls.h"
 
 namespace ql::win32 {
 

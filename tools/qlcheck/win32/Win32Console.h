@@ -6,7 +6,7 @@
 
 namespace ql::win32 {
 
-class Win32Console final : public ConsoleApi {
+class Win32Console final : public Console {
 public:
     std::optional<std::uint32_t> OutputMode() override;
     bool SetOutputMode(std::uint32_t mode) override;

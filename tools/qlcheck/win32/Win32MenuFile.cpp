@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "win32/platform/WideText.h"
-#include "win32/platform/Win32ConfigFile.h"
+#include "win32/platform/Win32ConfigFiles.h"
 
 namespace ql::win32 {
 

@@ -1,5 +1,6 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 
+#include "tools/qlcheck/preview/PreviewViews.h"
 #include "tools/qlcheck/win32/PreviewDrawing.h"
 #include "tools/qlcheck/wording/Utf8.h"
 #include "ui/EntryRefresh.h"

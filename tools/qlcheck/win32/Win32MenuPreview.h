@@ -3,7 +3,7 @@
 // launcher's reader through the launcher's view, refreshed by the launcher's availability
 // rule, drawn off screen and written as PNG or BMP.
 
-#include "tools/qlcheck/preview/MenuPreview.h"
+#include "tools/qlcheck/seams/MenuPreview.h"
 #include "tools/qlcheck/win32/PreviewWindow.h"
 #include "ui/ControlsView.h"
 #include "win32/platform/Win32LauncherControls.h"

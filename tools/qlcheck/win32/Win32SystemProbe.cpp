@@ -12,7 +12,7 @@ namespace ql::win32 {
 
 std::optional<ModeTest> Win32SystemProbe::TestScreenMode(std::int32_t width, std::int32_t height) {
     // The launcher's own switch, asked as a test of the display.
-    Win32DisplayApi display;
+    Win32Display display;
     const DisplayModeResult test = TestDisplayMode(display, width, height);
     switch (test.outcome) {
         case DisplayModeOutcome::NoDisplay:

@@ -32,9 +32,9 @@ enum class ModeChange {
     TestOnly,  // the display only says whether it would take the mode; nothing changes
 };
 
-class DisplayApi {
+class Display {
 public:
-    virtual ~DisplayApi() = default;
+    virtual ~Display() = default;
     // Display adapter number index; false once index is past the last one.
     virtual bool GetDevice(std::uint32_t index, DisplayDevice& device) = 0;
     // The mode the device is in now; false when it cannot be read.

@@ -19,9 +19,9 @@ struct StartedProcess {
     std::uintptr_t thread = 0;
 };
 
-class ProcessApi {
+class Processes {
 public:
-    virtual ~ProcessApi() = default;
+    virtual ~Processes() = default;
     // Starts the program file applicationName (no PATH search, no extension added; relative to
     // the current directory) with commandLine as its whole command line, inheriting the
     // environment and the current directory. 0 with both handles in started, or the system

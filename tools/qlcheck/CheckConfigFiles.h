@@ -5,16 +5,16 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ReaderApi.h"
+#include "seams/ConfigFiles.h"
 #include "tools/qlcheck/NotOpened.h"
 
 namespace ql {
 
 using FileOpener = std::function<OpenedFile(std::u16string_view path)>;
 
-class CheckReaderApi : public ReaderApi {
+class CheckConfigFiles : public ConfigFiles {
 public:
-    CheckReaderApi(FileOpener open, const CodePage& ansi) : open_(std::move(open)), ansi_(ansi) {}
+    CheckConfigFiles(FileOpener open, const CodePage& ansi) : open_(std::move(open)), ansi_(ansi) {}
 
     std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override {
         OpenedFile opened = open_(path);

@@ -1,13 +1,15 @@
 #pragma once
 // The configuration file on Windows: opened for reading, an existing file only, shared with
-// no one, and read with ReadFile.
+// no one, read with ReadFile, and decoded in the system's ANSI code page when it needs one.
 
 #include <windows.h>
 
 #include <memory>
 #include <string_view>
 
-#include "config/ByteSource.h"
+#include "seams/ByteSource.h"
+#include "seams/ConfigFiles.h"
+#include "win32/platform/Win32CodePage.h"
 
 namespace ql::win32 {
 
@@ -20,5 +22,14 @@ std::unique_ptr<ByteSource> OpenConfigFile(std::u16string_view path);
 // through it, which then owns and closes it.
 HANDLE OpenConfigFileHandle(std::u16string_view path);
 std::unique_ptr<ByteSource> ReadConfigFile(HANDLE file);
+
+class Win32ConfigFiles final : public ConfigFiles {
+public:
+    std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) override { return OpenConfigFile(path); }
+    const CodePage& AnsiCodePage() override { return ansiCodePage_; }
+
+private:
+    Win32CodePage ansiCodePage_;
+};
 
 }  // namespace ql::win32

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string_view>
 
-#include "config/ByteSource.h"
-#include "config/CodePage.h"
+#include "seams/ByteSource.h"
+#include "seams/CodePage.h"
 
 namespace ql {
 
-class ReaderApi {
+class ConfigFiles {
 public:
-    virtual ~ReaderApi() = default;
+    virtual ~ConfigFiles() = default;
     // Opens an existing file for reading, shared with no one; null when that fails.
     virtual std::unique_ptr<ByteSource> OpenForReading(std::u16string_view path) = 0;
     // The code page of a file without a mark that is not UTF-8: the system's ANSI code page.

@@ -1,4 +1,4 @@
-#include "win32/platform/Win32ConfigFile.h"
+#include "win32/platform/Win32ConfigFiles.h"
 
 #include <windows.h>
 
