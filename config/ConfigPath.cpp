@@ -13,7 +13,7 @@ ConfigPathRule TakeConfigPath(std::u16string_view commandTail, TextField& config
     const std::size_t option = commandTail.find(kFileOption);
     if (option == std::u16string_view::npos) return ConfigPathRule::NoOption;
     return configPath.assign(commandTail.substr(option + kFileOption.size())) ? ConfigPathRule::Unquoted
-                                                                               : ConfigPathRule::TooLong;
+                                                                              : ConfigPathRule::TooLong;
 }
 
 ConfigPathRule QuotedConfigPath(std::u16string_view quotedText, TextField& configPath) noexcept {

@@ -10,10 +10,10 @@ namespace ql {
 inline constexpr std::u16string_view kFileOption = u"-f";  // names the configuration file
 
 enum class ConfigPathRule {
-    Quoted,     // -f with a quoted value: the text between the quotes
-    Unquoted,   // -f without one: everything behind -f, unchanged
-    NoOption,   // no -f at all
-    TooLong,    // the unquoted path would not fit a text field; it is ignored, never cut
+    Quoted,    // -f with a quoted value: the text between the quotes
+    Unquoted,  // -f without one: everything behind -f, unchanged
+    NoOption,  // no -f at all
+    TooLong,   // the unquoted path would not fit a text field; it is ignored, never cut
 };
 
 // Fills configPath by the -f rules and says which rule applied. configPath is empty unless

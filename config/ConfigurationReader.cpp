@@ -56,7 +56,7 @@ private:
     std::u16string_view line_;  // the trimmed line being examined
     OptionIndex options_;       // where the options occur on it
     std::uint64_t lineNumber_ = 0;
-    TextField value_;           // the value of the option being read, without its quotes
+    TextField value_;  // the value of the option being read, without its quotes
     bool insideBlock_ = false;
     TextField blockTitle_;
     bool backgroundChosen_ = false;
@@ -151,7 +151,8 @@ std::optional<Value> ConfigurationLoad::TakeParsed(const MenuOption& option, Val
     scan = Take(option, value_);
     if (scan.status != QuotedOptionStatus::Found) return std::nullopt;
     std::optional<Value> value = read(value_.view()).value;
-    if (!value) Report(option, scan, value_.empty() ? OptionOutcome::EmptyValue : OptionOutcome::InvalidValue, value_.view());
+    if (!value)
+        Report(option, scan, value_.empty() ? OptionOutcome::EmptyValue : OptionOutcome::InvalidValue, value_.view());
     return value;
 }
 
@@ -181,8 +182,8 @@ void ConfigurationLoad::ReadMarker() {
     const bool end = line_ == kBlockEnd;
     if (!start && !end) return;
     if (observer_) {
-        observer_->OnMarker(MarkerEvent{lineNumber_, start ? MarkerKind::BlockStart : MarkerKind::BlockEnd,
-                                        config_.currentEntry});
+        observer_->OnMarker(
+            MarkerEvent{lineNumber_, start ? MarkerKind::BlockStart : MarkerKind::BlockEnd, config_.currentEntry});
     }
     if (start) {
         insideBlock_ = true;
@@ -226,8 +227,8 @@ void ConfigurationLoad::ChooseBackground(Rgb colour) {
 void ConfigurationLoad::Report(const MenuOption& option, const QuotedOptionScan& scan, OptionOutcome outcome,
                                std::u16string_view value) {
     if (!observer_) return;
-    observer_->OnOption(OptionEvent{lineNumber_, option.name, scan.optionPosition, outcome, value,
-                                    config_.currentEntry, option.id});
+    observer_->OnOption(
+        OptionEvent{lineNumber_, option.name, scan.optionPosition, outcome, value, config_.currentEntry, option.id});
 }
 
 // Options the reader does not search on this line are scanned only for the observer.
@@ -240,9 +241,9 @@ void ConfigurationLoad::ReportUnsearched(const MenuOption& option, OptionOutcome
 
 }  // namespace
 
-std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view,
-                                                  ConfigFiles& api, LaunchEntries& entries,
-                                                  LauncherConfig& config, ReadObserver* observer) {
+std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view, ConfigFiles& api,
+                                                  LaunchEntries& entries, LauncherConfig& config,
+                                                  ReadObserver* observer) {
     ResetConfiguration(entries, config);
     config.configPath.assign(path);
 
@@ -267,9 +268,8 @@ std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, Laun
     return load.Finish(reader, lastLineNumber);
 }
 
-std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view,
-                                              ConfigFiles& api, LaunchEntries& entries,
-                                              LauncherConfig& config, ReadObserver* observer) {
+std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ConfigFiles& api,
+                                              LaunchEntries& entries, LauncherConfig& config, ReadObserver* observer) {
     TextField path;
     const ConfigPathRule rule = TakeConfigPath(commandTail, path);
     if (observer) observer->OnConfigPath(rule, path.view());

@@ -19,14 +19,14 @@ constexpr Rgb kDefaultBackground{232, 232, 232};
 // reads it line by line, and finally sets the default background colour if no valid -k set one.
 // observer, when given, hears what the reader takes and ignores; it changes nothing.
 // Returns how the reading ended; none when the file did not open.
-std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view,
-                                                  ConfigFiles& api, LaunchEntries& entries,
-                                                  LauncherConfig& config, ReadObserver* observer = nullptr);
+std::optional<ReadEndEvent> LoadConfigurationFile(std::u16string_view path, LauncherView& view, ConfigFiles& api,
+                                                  LaunchEntries& entries, LauncherConfig& config,
+                                                  ReadObserver* observer = nullptr);
 
 // The launcher's way in: the file named with -f in the command tail (TakeConfigPath), read
 // with LoadConfigurationFile.
-std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view,
-                                              ConfigFiles& api, LaunchEntries& entries,
-                                              LauncherConfig& config, ReadObserver* observer = nullptr);
+std::optional<ReadEndEvent> LoadConfiguration(std::u16string_view commandTail, LauncherView& view, ConfigFiles& api,
+                                              LaunchEntries& entries, LauncherConfig& config,
+                                              ReadObserver* observer = nullptr);
 
 }  // namespace ql

@@ -25,8 +25,8 @@ enum class ReadEnd {
 };
 
 struct RawLine {
-    std::u16string_view text;  // without its line end; valid until the next call of Next
-    std::uint64_t number = 0;  // physical line of the file, from 1
+    std::u16string_view text;            // without its line end; valid until the next call of Next
+    std::uint64_t number = 0;            // physical line of the file, from 1
     bool hasLoneCr = false;              // holds a CR that does not end the line
     bool nulCut = false;                 // a NUL cut the rest of its piece (kPieceSize characters) off
     bool continuesPhysicalLine = false;  // the rest of a physical line behind a NUL-cut piece

@@ -11,7 +11,18 @@
 
 namespace ql {
 
-enum class OptionId { Caption, CloseText, CloseImage, Background, ScreenMode, Banner, MapDirectory, Program, ButtonImage, Title };
+enum class OptionId {
+    Caption,
+    CloseText,
+    CloseImage,
+    Background,
+    ScreenMode,
+    Banner,
+    MapDirectory,
+    Program,
+    ButtonImage,
+    Title
+};
 
 // Where the reader looks for an option.
 enum class OptionScope {

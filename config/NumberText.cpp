@@ -78,7 +78,8 @@ ValueReading<Rgb> ReadColourValue(std::u16string_view text) noexcept {
     }
     const auto [red, green, blue] = list.numbers;
     ValueReading<Rgb> reading;
-    reading.value = Rgb{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
+    reading.value =
+        Rgb{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
     reading.numbers = list;
     return reading;
 }

@@ -37,16 +37,16 @@ inline constexpr std::int32_t kMaxColourComponent = 255;
 // Why a colour or screen-mode text is no value; None for a valid one.
 enum class ValueFault {
     None,
-    NoNumber,            // not one number could be read
-    TooFewNumbers,       // the text ends after fewer numbers than the value has
-    NumberTooLarge,      // a number beyond 32 bits
-    BlankBeforeColon,    // white space between a number and its colon
-    ColonExpected,       // something else stands where the colon belongs
-    NotANumber,          // something else stands where a number belongs
-    ComponentOutOfRange, // a colour component above kMaxColourComponent (the first such is `offending`)
-    NotAboveZero,        // a width or height of 0 or below
-    Square,              // width equal to height
-    HigherThanWide,      // width below height
+    NoNumber,             // not one number could be read
+    TooFewNumbers,        // the text ends after fewer numbers than the value has
+    NumberTooLarge,       // a number beyond 32 bits
+    BlankBeforeColon,     // white space between a number and its colon
+    ColonExpected,        // something else stands where the colon belongs
+    NotANumber,           // something else stands where a number belongs
+    ComponentOutOfRange,  // a colour component above kMaxColourComponent (the first such is `offending`)
+    NotAboveZero,         // a width or height of 0 or below
+    Square,               // width equal to height
+    HigherThanWide,       // width below height
 };
 
 // One reading of a value: the value when it is valid, otherwise the fault and how far the

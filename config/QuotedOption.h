@@ -21,7 +21,7 @@ inline constexpr std::size_t kMaxQuotedValueLength = TextField::kMaxLength - 2;
 struct QuotedOptionScan {
     QuotedOptionStatus status = QuotedOptionStatus::NoOption;
     std::size_t optionPosition = std::u16string_view::npos;  // first occurrence of the name
-    std::u16string_view quoted;  // the quoted value with both quotes (also when TooLong)
+    std::u16string_view quoted;                              // the quoted value with both quotes (also when TooLong)
 };
 
 // Looks for the first occurrence of option in text (plain and case-sensitive, also inside

@@ -15,7 +15,7 @@ namespace ql {
 enum class LineKind { Examined, Blank, Comment };
 
 struct LineEvent {
-    const RawLine& raw;          // the line as read, before the trim
+    const RawLine& raw;  // the line as read, before the trim
     std::u16string_view trimmed;
     LineKind kind;
 };
@@ -35,9 +35,9 @@ struct OptionEvent {
     std::u16string_view option;  // such as u"-c"
     std::size_t position;        // of the option's name in the trimmed line
     OptionOutcome outcome;
-    std::u16string_view value;   // the text between the quotes, where there is one
-    std::int32_t entryIndex;     // currentEntry on that line
-    OptionId id;                 // the option, as the table of options names it
+    std::u16string_view value;  // the text between the quotes, where there is one
+    std::int32_t entryIndex;    // currentEntry on that line
+    OptionId id;                // the option, as the table of options names it
 };
 
 enum class MarkerKind { BlockStart, BlockEnd };

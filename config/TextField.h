@@ -10,7 +10,7 @@ namespace ql {
 
 class TextField {
 public:
-    static constexpr std::size_t kCapacity = 128;            // units, NUL included
+    static constexpr std::size_t kCapacity = 128;             // units, NUL included
     static constexpr std::size_t kMaxLength = kCapacity - 1;  // characters
 
     TextField() noexcept { units_[0] = u'\0'; }

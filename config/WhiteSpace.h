@@ -5,9 +5,7 @@
 
 namespace ql {
 
-constexpr bool IsWhiteSpace(char16_t c) noexcept {
-    return (c >= u'\t' && c <= u'\r') || c == u' ' || c == u'\u00A0';
-}
+constexpr bool IsWhiteSpace(char16_t c) noexcept { return (c >= u'\t' && c <= u'\r') || c == u' ' || c == u'\u00A0'; }
 
 // The text without white space at its start and at its end.
 constexpr std::u16string_view TrimWhiteSpace(std::u16string_view text) noexcept {

@@ -57,8 +57,7 @@ ModeRequest AskForMode(Display& display, std::int32_t width, std::int32_t height
 
 }  // namespace
 
-DisplayModeResult SetDisplayMode(Display& display, Sleeper& sleeper, std::int32_t width,
-                                 std::int32_t height) {
+DisplayModeResult SetDisplayMode(Display& display, Sleeper& sleeper, std::int32_t width, std::int32_t height) {
     constexpr std::uint32_t kPauseBeforeBroadcastMs = 1000;
     constexpr std::uint32_t kPauseAfterBroadcastMs = 500;
 

@@ -23,8 +23,7 @@ struct DisplayModeResult {
 // Changes only width and height of the first attached display, and only when they differ
 // from the current mode. After an effective change: 1000 ms pause, WM_DISPLAYCHANGE broadcast
 // (colour depth; width and height packed as MAKELPARAM), 500 ms pause. Failures change nothing.
-DisplayModeResult SetDisplayMode(Display& display, Sleeper& sleeper, std::int32_t width,
-                                 std::int32_t height);
+DisplayModeResult SetDisplayMode(Display& display, Sleeper& sleeper, std::int32_t width, std::int32_t height);
 
 // Asks the same display for the same change as SetDisplayMode, as a test only: nothing
 // changes, nothing pauses, nothing is broadcast. Changed: the display would take the mode.

@@ -10,8 +10,8 @@ std::u16string MapDriveKCommandLine(std::u16string_view directory) {
     return u"subst.exe k: " + QuoteArgument(directory);
 }
 
-void MapEntryDrive(const LaunchEntry& entry, Processes& processes,
-                   CurrentDirectory& currentDirectory, LaunchTrace& trace) {
+void MapEntryDrive(const LaunchEntry& entry, Processes& processes, CurrentDirectory& currentDirectory,
+                   LaunchTrace& trace) {
     const std::u16string systemDirectory = processes.SystemDirectory();
     if (systemDirectory.empty()) {
         // Never "\subst.exe", which would be looked for at the root of the current drive.
@@ -21,8 +21,7 @@ void MapEntryDrive(const LaunchEntry& entry, Processes& processes,
     const std::u16string substPath = systemDirectory + u"\\subst.exe";
 
     ChangeDirectory(kSubstDirectory, currentDirectory, trace);
-    RunProgram({u"subst (unmap K:)", substPath, kUnmapDriveKCommandLine, kNoWaitLimit,
-                StartKind::ConsoleTool},
+    RunProgram({u"subst (unmap K:)", substPath, kUnmapDriveKCommandLine, kNoWaitLimit, StartKind::ConsoleTool},
                processes, trace);
     if (entry.mapDirectory.empty()) {
         trace.Step(u"drive K: left unmapped (no directory)");

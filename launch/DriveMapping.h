@@ -20,7 +20,7 @@ std::u16string MapDriveKCommandLine(std::u16string_view directory);
 // Removes the mapping of K:, then maps K: to the entry's mapDirectory when it has one. Each
 // subst.exe run starts in kSubstDirectory, directly (no command processor, no console window),
 // and is waited for without limit. Every failure is silent.
-void MapEntryDrive(const LaunchEntry& entry, Processes& processes,
-                   CurrentDirectory& currentDirectory, LaunchTrace& trace);
+void MapEntryDrive(const LaunchEntry& entry, Processes& processes, CurrentDirectory& currentDirectory,
+                   LaunchTrace& trace);
 
 }  // namespace ql

@@ -23,8 +23,7 @@ std::u16string DescribeDisplayResult(const DisplayModeResult& result) {
     return u"";
 }
 
-void SwitchDisplay(LaunchSeams& seams, std::u16string_view purpose, std::int32_t width,
-                   std::int32_t height) {
+void SwitchDisplay(LaunchSeams& seams, std::u16string_view purpose, std::int32_t width, std::int32_t height) {
     const DisplayModeResult result = SetDisplayMode(seams.display, seams.sleeper, width, height);
     std::u16string event(purpose);
     event += u" " + DecimalText(width) + u"x" + DecimalText(height) + u": ";
@@ -43,9 +42,8 @@ void NotifyCompanionTraced(LaunchSeams& seams) {
 
 void RunPreStartProgram(LaunchSeams& seams, LaunchEntry& entry) {
     ChangeDirectory(kPreStartDirectory, seams.currentDirectory, seams.trace);
-    const std::uint32_t error = RunProgram(
-        {u"pre-start program", kPreStartProgram, u"", kPreStartWaitSeconds}, seams.processes,
-        seams.trace);
+    const std::uint32_t error =
+        RunProgram({u"pre-start program", kPreStartProgram, u"", kPreStartWaitSeconds}, seams.processes, seams.trace);
     if (error != 0) entry.launchFailed = 1;
 }
 
@@ -68,8 +66,8 @@ void StartEntry(LaunchSeams& seams, LaunchEntries& entries, std::int32_t index) 
         SetEntryWorkingDirectory(entry, seams.currentDirectory, seams.trace);
     }
     SwitchDisplay(seams, u"display for program", entry.displayWidth, entry.displayHeight);
-    RunProgram({u"program", entry.programPath.view(), entry.programArgs.view(), kNoWaitLimit},
-               seams.processes, seams.trace);
+    RunProgram({u"program", entry.programPath.view(), entry.programArgs.view(), kNoWaitLimit}, seams.processes,
+               seams.trace);
     SwitchDisplay(seams, u"display reset to", kResetWidth, kResetHeight);
     NotifyCompanionTraced(seams);
 }

@@ -12,7 +12,7 @@ namespace ql {
 constexpr std::int32_t kNoWaitLimit = -1;
 
 struct ProgramRun {
-    std::u16string_view role;         // names the program in the trace, e.g. "program"
+    std::u16string_view role;  // names the program in the trace, e.g. "program"
     std::u16string_view programPath;
     std::u16string_view commandLine;  // the whole command line the program receives
     std::int32_t waitSeconds;         // kNoWaitLimit (or any negative): wait for the end

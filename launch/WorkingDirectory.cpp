@@ -4,10 +4,9 @@
 
 namespace ql {
 
-void ChangeDirectory(std::u16string_view directory, CurrentDirectory& currentDirectory,
-                     LaunchTrace& trace) {
-    std::u16string event = currentDirectory.Set(directory) ? u"working directory set: "
-                                                           : u"working directory not set: ";
+void ChangeDirectory(std::u16string_view directory, CurrentDirectory& currentDirectory, LaunchTrace& trace) {
+    std::u16string event =
+        currentDirectory.Set(directory) ? u"working directory set: " : u"working directory not set: ";
     event += directory;
     trace.Step(event);
 }
@@ -19,8 +18,7 @@ std::optional<std::u16string_view> EntryWorkingDirectory(const LaunchEntry& entr
     return path.substr(0, marker);
 }
 
-void SetEntryWorkingDirectory(const LaunchEntry& entry, CurrentDirectory& currentDirectory,
-                              LaunchTrace& trace) {
+void SetEntryWorkingDirectory(const LaunchEntry& entry, CurrentDirectory& currentDirectory, LaunchTrace& trace) {
     if (const auto directory = EntryWorkingDirectory(entry)) {
         ChangeDirectory(*directory, currentDirectory, trace);
     }

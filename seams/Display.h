@@ -11,7 +11,7 @@ namespace ql {
 constexpr std::uint32_t kDisplayAttachedToDesktop = 0x1;
 
 struct DisplayDevice {
-    std::u16string name;          // addresses the device in the mode calls
+    std::u16string name;  // addresses the device in the mode calls
     std::uint32_t stateFlags = 0;
 };
 

@@ -26,8 +26,8 @@ public:
     // the current directory) with commandLine as its whole command line, inheriting the
     // environment and the current directory. 0 with both handles in started, or the system
     // error number of the failed start.
-    virtual std::uint32_t Start(std::u16string_view applicationName, std::u16string_view commandLine,
-                                StartKind kind, StartedProcess& started) = 0;
+    virtual std::uint32_t Start(std::u16string_view applicationName, std::u16string_view commandLine, StartKind kind,
+                                StartedProcess& started) = 0;
     // Waits for the process to end, at most timeoutMs (none: no limit); true when it ended.
     virtual bool Wait(const StartedProcess& started, std::optional<std::uint32_t> timeoutMs) = 0;
     // Closes the process handle, then the thread handle.

@@ -14,7 +14,7 @@ TextField MissingConfigurationMessage(std::u16string_view configPath) {
 }
 
 void ReactToMissingConfiguration(std::u16string_view configPath, LauncherControls& window, WindowMessaging& windows,
-                                Sleeper& sleeper) {
+                                 Sleeper& sleeper) {
     constexpr std::uint32_t kPauseBeforeEndMs = 2000;
     window.HideControl(IDC_CLOSE_BUTTON);
     window.ShowErrorBox(MissingConfigurationMessage(configPath).view(), kMissingConfigurationCaption);

@@ -18,6 +18,6 @@ TextField MissingConfigurationMessage(std::u16string_view configPath);
 // Hides Close, shows the message until the user closes it, notifies the companion window,
 // pauses 2000 ms and ends the launcher window with 0.
 void ReactToMissingConfiguration(std::u16string_view configPath, LauncherControls& window, WindowMessaging& windows,
-                                Sleeper& sleeper);
+                                 Sleeper& sleeper);
 
 }  // namespace ql

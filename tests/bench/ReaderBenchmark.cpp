@@ -57,14 +57,23 @@ const std::string& ConfigurationOfSize(std::size_t megabytes) {
     std::string blocks;
     for (int n = 0; n < 8; ++n) {
         const std::string i = std::to_string(n);
-        blocks += "[Default]\r\n"
-                  "  -t \"Application " + i + "\"\r\n"
-                  "  -m \"D:\\Apps\\App" + i + "\"\r\n"
-                  "  -e \"K:\\bin\\app" + i + ".exe /profile station /log K:\\logs\\app" + i + ".log\"\r\n"
-                  "  -b \"C:\\Menus\\images\\app" + i + ".bmp\"\r\n"
-                  "  -r \"1280:1024\"\r\n"
-                  "[DefaultEnd]\r\n"
-                  "! ------------------------------------------------------------\r\n";
+        blocks +=
+            "[Default]\r\n"
+            "  -t \"Application " +
+            i +
+            "\"\r\n"
+            "  -m \"D:\\Apps\\App" +
+            i +
+            "\"\r\n"
+            "  -e \"K:\\bin\\app" +
+            i + ".exe /profile station /log K:\\logs\\app" + i +
+            ".log\"\r\n"
+            "  -b \"C:\\Menus\\images\\app" +
+            i +
+            ".bmp\"\r\n"
+            "  -r \"1280:1024\"\r\n"
+            "[DefaultEnd]\r\n"
+            "! ------------------------------------------------------------\r\n";
     }
     while (file.size() < megabytes * kMegabyte) file += globals + blocks;
     return file;
@@ -184,7 +193,8 @@ void SplitLinesBaseline(benchmark::State& state) {
         while (const std::size_t got = source.Read(chunk.data(), chunk.size())) {
             const auto* at = reinterpret_cast<const char*>(chunk.data());
             const auto* end = at + got;
-            while (const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+            while (const auto* lf =
+                       static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
                 line.append(at, lf);
                 benchmark::DoNotOptimize(line.data());
                 line.clear();

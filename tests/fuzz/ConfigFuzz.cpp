@@ -30,8 +30,8 @@ public:
     void OnEncoding(const ql::EncodingDecision& encoding) override {
         // Decided once, before the first line, and a code page only for text without a mark.
         Require(!decided_ && lastLine_ == 0);
-        Require(encoding.mark ? encoding.form != ql::TextForm::CodePage : encoding.form != ql::TextForm::Utf16Le &&
-                                                                               encoding.form != ql::TextForm::Utf16Be);
+        Require(encoding.mark ? encoding.form != ql::TextForm::CodePage
+                              : encoding.form != ql::TextForm::Utf16Le && encoding.form != ql::TextForm::Utf16Be);
         decided_ = true;
     }
     void OnLine(const ql::LineEvent& line) override {

@@ -6,12 +6,18 @@ namespace {
 
 void WriteEntry(JsonWriter& json, const LaunchEntry& entry) {
     json.BeginObject()
-        .Key("mapDirectory").String(entry.mapDirectory.view())
-        .Key("programPath").String(entry.programPath.view())
-        .Key("programArgs").String(entry.programArgs.view())
-        .Key("imagePath").String(entry.imagePath.view())
-        .Key("displayWidth").Number(entry.displayWidth)
-        .Key("displayHeight").Number(entry.displayHeight)
+        .Key("mapDirectory")
+        .String(entry.mapDirectory.view())
+        .Key("programPath")
+        .String(entry.programPath.view())
+        .Key("programArgs")
+        .String(entry.programArgs.view())
+        .Key("imagePath")
+        .String(entry.imagePath.view())
+        .Key("displayWidth")
+        .Number(entry.displayWidth)
+        .Key("displayHeight")
+        .Number(entry.displayHeight)
         .EndObject();
 }
 

@@ -10,7 +10,7 @@ namespace ql {
 
 // Writes the members of the report object; the caller opens and closes it, so that later
 // reports can add members of their own. notOpened is the reason's code, null once opened.
-void WriteLoadReport(JsonWriter& json, const char* notOpened, const LauncherConfig& config, const LaunchEntries& entries,
-                     const RecordingView& view);
+void WriteLoadReport(JsonWriter& json, const char* notOpened, const LauncherConfig& config,
+                     const LaunchEntries& entries, const RecordingView& view);
 
 }  // namespace ql

@@ -19,9 +19,9 @@ enum class NotOpened {
     NotFound,
     NoPermission,
     Directory,
-    NotRegularFile,     // a FIFO, device or socket: reading one could wait forever
-    InUse,              // another program holds the file open
-    LinkLoop,           // its symbolic links lead round in a circle
+    NotRegularFile,  // a FIFO, device or socket: reading one could wait forever
+    InUse,           // another program holds the file open
+    LinkLoop,        // its symbolic links lead round in a circle
     OtherError,
 };
 

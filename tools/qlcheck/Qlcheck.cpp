@@ -220,8 +220,8 @@ int ExitCode(const CheckResult& result) {
 }
 
 // Reads with the warnings hooks, then looks at the entries and the files they name.
-void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckConfigFiles&)>& load,
-           QlcheckSystem& system, const CodePage& ansi) {
+void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckConfigFiles&)>& load, QlcheckSystem& system,
+           const CodePage& ansi) {
     CheckConfigFiles api(system.open, ansi);
     if (system.preview) system.preview->Follow(result.config);
     ReadChecker checker(result.warnings, result.facts);
@@ -252,9 +252,12 @@ std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem
                                        const CodePage& ansi) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
-    Check(*result, [&](ReadChecker& checker, CheckConfigFiles& api) {
-        LoadConfiguration(result->commandTail, view, api, result->entries, result->config, &checker);
-    }, system, ansi);
+    Check(
+        *result,
+        [&](ReadChecker& checker, CheckConfigFiles& api) {
+            LoadConfiguration(result->commandTail, view, api, result->entries, result->config, &checker);
+        },
+        system, ansi);
     return result;
 }
 
@@ -270,11 +273,14 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
         result->notOpened = NotOpened::QuoteInPath;
         return result;
     }
-    Check(*result, [&](ReadChecker& checker, CheckConfigFiles& api) {
-        TextField path;
-        checker.OnConfigPath(QuotedConfigPath(file, path), path.view());
-        LoadConfigurationFile(path.view(), view, api, result->entries, result->config, &checker);
-    }, system, ansi);
+    Check(
+        *result,
+        [&](ReadChecker& checker, CheckConfigFiles& api) {
+            TextField path;
+            checker.OnConfigPath(QuotedConfigPath(file, path), path.view());
+            LoadConfigurationFile(path.view(), view, api, result->entries, result->config, &checker);
+        },
+        system, ansi);
     // The path between the quotes has a limit of its own.
     if (result->notOpened == NotOpened::PathTooLong) result->notOpened = NotOpened::QuotedPathTooLong;
     return result;

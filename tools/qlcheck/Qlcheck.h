@@ -18,13 +18,13 @@
 namespace ql {
 
 enum QlcheckExit {
-    kQlcheckClean = 0,      // the file was read and nothing needs a look
-    kQlcheckWarnings = 1,   // the file was read, with warnings
-    kQlcheckNotOpened = 2,  // the configuration file could not be opened
-    kQlcheckNotRead = 2,    // it opened, but a read failed before its first line was whole
-    kQlcheckUsage = 2,      // the arguments were not understood: nothing was checked either
-    kQlcheckNotWritten = 2, // the report could not be written whole
-    kQlcheckNoPicture = 2,  // --preview: the picture could not be drawn or written
+    kQlcheckClean = 0,       // the file was read and nothing needs a look
+    kQlcheckWarnings = 1,    // the file was read, with warnings
+    kQlcheckNotOpened = 2,   // the configuration file could not be opened
+    kQlcheckNotRead = 2,     // it opened, but a read failed before its first line was whole
+    kQlcheckUsage = 2,       // the arguments were not understood: nothing was checked either
+    kQlcheckNotWritten = 2,  // the report could not be written whole
+    kQlcheckNoPicture = 2,   // --preview: the picture could not be drawn or written
 };
 
 // A code page by its number, 0 for the system's ANSI code page; null when the system has none
@@ -33,13 +33,13 @@ using CodePageFinder = std::function<const CodePage*(std::uint32_t number)>;
 
 // What qlcheck reaches outside itself.
 struct QlcheckSystem {
-    FileOpener open;              // opens the menu file as the launcher does
-    CheckFileSystem& files;       // looks at the paths the menu names
-    SystemProbe* probe = nullptr; // display and drive questions; none outside Windows
-    bool colour = false;          // the report goes to a terminal that shows ANSI colours
-    MenuPreview* preview = nullptr; // draws the launcher's screen; none outside Windows
+    FileOpener open;                     // opens the menu file as the launcher does
+    CheckFileSystem& files;              // looks at the paths the menu names
+    SystemProbe* probe = nullptr;        // display and drive questions; none outside Windows
+    bool colour = false;                 // the report goes to a terminal that shows ANSI colours
+    MenuPreview* preview = nullptr;      // draws the launcher's screen; none outside Windows
     CodePageFinder codePages = nullptr;  // for --code-page; without one, only Windows-1252
-    PictureDecoder* pictures = nullptr; // the launcher's picture loading; none outside Windows
+    PictureDecoder* pictures = nullptr;  // the launcher's picture loading; none outside Windows
 };
 
 // Reads the menu file named in the command tail as the launcher does, with the warnings

@@ -13,9 +13,9 @@
 namespace ql {
 
 struct ViewCall {
-    std::string operation;                 // such as "SetCaptionText"
+    std::string operation;                   // such as "SetCaptionText"
     std::optional<std::int32_t> entryIndex;  // SetEntryTitle only
-    std::u16string text;                   // the text or path argument
+    std::u16string text;                     // the text or path argument
 };
 
 class RecordingView : public LauncherView {

@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args.push_back(ql::FromFileName(argv[i]));
     ql::PosixCheckFileSystem files;
     ql::IconvCodePages codePages;
-    ql::QlcheckSystem system{ql::OpenPosixConfigFile, files, nullptr, ::isatty(STDOUT_FILENO) == 1, nullptr,
-                             [&](std::uint32_t number) { return codePages.Find(number); }};
+    ql::QlcheckSystem system{
+        ql::OpenPosixConfigFile,      files,   nullptr,
+        ::isatty(STDOUT_FILENO) == 1, nullptr, [&](std::uint32_t number) { return codePages.Find(number); }};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

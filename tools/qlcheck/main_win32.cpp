@@ -44,8 +44,13 @@ int wmain(int argc, wchar_t** argv) {
     ql::win32::Win32MenuPreview preview;
     ql::win32::Win32CodePages codePages;
     ql::win32::Win32PictureDecoder pictures;
-    ql::QlcheckSystem system{ql::win32::OpenMenuFile, files, &probe, console.colour(), &preview,
-                             [&](std::uint32_t number) { return codePages.Find(number); }, &pictures};
+    ql::QlcheckSystem system{ql::win32::OpenMenuFile,
+                             files,
+                             &probe,
+                             console.colour(),
+                             &preview,
+                             [&](std::uint32_t number) { return codePages.Find(number); },
+                             &pictures};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

@@ -86,8 +86,8 @@ std::optional<DecodedPicture> Decode(IStream* stream) {
     const RECT whole{0, 0, static_cast<LONG>(picture.width), static_cast<LONG>(picture.height)};
     const ULONGLONG count = static_cast<ULONGLONG>(picture.width) * picture.height;
     const bool sized = count > 0 && count <= kMaxPicturePixels;
-    const bool isLocked = sized && gdi->BitmapLockBits(bitmap, &whole, GdiPlus::kLockRead,
-                                                       GdiPlus::kFormat32bppArgb, &locked) == GdiPlus::kOk;
+    const bool isLocked = sized && gdi->BitmapLockBits(bitmap, &whole, GdiPlus::kLockRead, GdiPlus::kFormat32bppArgb,
+                                                       &locked) == GdiPlus::kOk;
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
     bool copied = false;
     if (isLocked) {

@@ -18,7 +18,7 @@ struct DecodedPicture {
 };
 
 struct PictureDecoding {
-    bool decoded = false;  // a PNG, JPEG or GIF by its first bytes: GDI+'s, not the image loader's
+    bool decoded = false;                   // a PNG, JPEG or GIF by its first bytes: GDI+'s, not the image loader's
     std::optional<DecodedPicture> picture;  // none: damaged, too large, or GDI+ missing
 };
 

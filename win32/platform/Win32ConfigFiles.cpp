@@ -16,7 +16,8 @@ std::u16string SystemMessage(DWORD error) {
     wchar_t text[256];
     DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
                                   sizeof text / sizeof text[0], nullptr);
-    while (length != 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r' || text[length - 1] == L' ')) --length;
+    while (length != 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r' || text[length - 1] == L' '))
+        --length;
     return std::u16string(AsUtf16(std::wstring_view(text, length)));
 }
 
@@ -28,8 +29,8 @@ public:
     Win32ConfigFile& operator=(const Win32ConfigFile&) = delete;
 
     std::size_t Read(std::uint8_t* buffer, std::size_t size) override {
-        const DWORD wanted = size > std::numeric_limits<DWORD>::max() ? std::numeric_limits<DWORD>::max()
-                                                                      : static_cast<DWORD>(size);
+        const DWORD wanted =
+            size > std::numeric_limits<DWORD>::max() ? std::numeric_limits<DWORD>::max() : static_cast<DWORD>(size);
         DWORD got = 0;
         if (ReadFile(file_, buffer, wanted, &got, nullptr)) return got;
         const DWORD error = GetLastError();

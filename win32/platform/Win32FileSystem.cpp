@@ -7,8 +7,6 @@
 
 namespace ql::win32 {
 
-bool Win32FileSystem::PathExists(std::u16string_view path) {
-    return PathFileExistsW(WideCopy(path).c_str()) != FALSE;
-}
+bool Win32FileSystem::PathExists(std::u16string_view path) { return PathFileExistsW(WideCopy(path).c_str()) != FALSE; }
 
 }  // namespace ql::win32

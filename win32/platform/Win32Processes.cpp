@@ -13,17 +13,16 @@ HANDLE AsHandle(std::uintptr_t handle) { return reinterpret_cast<HANDLE>(handle)
 std::uintptr_t FromHandle(HANDLE handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 }  // namespace
 
-std::uint32_t Win32Processes::Start(std::u16string_view applicationName,
-                                     std::u16string_view commandLine, StartKind kind,
-                                     StartedProcess& started) {
+std::uint32_t Win32Processes::Start(std::u16string_view applicationName, std::u16string_view commandLine,
+                                    StartKind kind, StartedProcess& started) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     const WideCopy application(applicationName);
     WideCopy writableCommandLine(commandLine);  // CreateProcessW may write into it
     const DWORD flags = kind == StartKind::Application ? CREATE_DEFAULT_ERROR_MODE : CREATE_NO_WINDOW;
-    if (!CreateProcessW(application.c_str(), writableCommandLine.data(), nullptr, nullptr, FALSE,
-                        flags, nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessW(application.c_str(), writableCommandLine.data(), nullptr, nullptr, FALSE, flags, nullptr,
+                        nullptr, &startup, &process)) {
         return GetLastError();
     }
     started = {FromHandle(process.hProcess), FromHandle(process.hThread)};

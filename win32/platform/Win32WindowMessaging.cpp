@@ -20,7 +20,7 @@ WindowHandle Win32WindowMessaging::FindChildByClass(WindowHandle parent, std::u1
 }
 
 bool Win32WindowMessaging::Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                 std::intptr_t lParam) {
+                                std::intptr_t lParam) {
     return PostMessageW(AsHwnd(window), message, wParam, lParam) != FALSE;
 }
 

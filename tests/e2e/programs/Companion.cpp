@@ -84,8 +84,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
 
     HWND frame = e2e::CreateTopLevelWindow(instance, L"E2ECompanionFrame", L"Launch", RECT{0, 0, 200, 80});
-    HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 150, 20, frame,
-                                nullptr, instance, nullptr);
+    HWND edit =
+        CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 150, 20, frame, nullptr, instance, nullptr);
     if (!frame || !edit) return 4;
     LogEvent("ready", nullptr);
 

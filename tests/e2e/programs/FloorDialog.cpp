@@ -16,18 +16,17 @@ namespace {
 
 INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
+        case WM_INITDIALOG:
 #ifdef QL_PLATFORM_FLOOR
-        CoInitialize(nullptr);
+            CoInitialize(nullptr);
 #endif
-        ShowWindow(dialog, SW_SHOWMAXIMIZED);
-        SetForegroundWindow(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    default:
-        return FALSE;
+            ShowWindow(dialog, SW_SHOWMAXIMIZED);
+            SetForegroundWindow(dialog);
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        default: return FALSE;
     }
 }
 

@@ -11,10 +11,28 @@ namespace e2e {
 
 class Json {
 public:
-    Json& BeginObject() { Separate(); out_ += '{'; first_ = true; return *this; }
-    Json& EndObject() { out_ += '}'; first_ = false; return *this; }
-    Json& BeginArray() { Separate(); out_ += '['; first_ = true; return *this; }
-    Json& EndArray() { out_ += ']'; first_ = false; return *this; }
+    Json& BeginObject() {
+        Separate();
+        out_ += '{';
+        first_ = true;
+        return *this;
+    }
+    Json& EndObject() {
+        out_ += '}';
+        first_ = false;
+        return *this;
+    }
+    Json& BeginArray() {
+        Separate();
+        out_ += '[';
+        first_ = true;
+        return *this;
+    }
+    Json& EndArray() {
+        out_ += ']';
+        first_ = false;
+        return *this;
+    }
 
     // A member name; the next value written belongs to it.
     Json& Key(const char* name) {
@@ -25,10 +43,26 @@ public:
         return *this;
     }
 
-    Json& Value(const wchar_t* text) { Separate(); AppendQuoted(Utf8(text).c_str()); return *this; }
-    Json& Value(const char* text) { Separate(); AppendQuoted(text); return *this; }
-    Json& Value(bool value) { Separate(); out_ += value ? "true" : "false"; return *this; }
-    Json& Value(long long value) { Separate(); out_ += std::to_string(value); return *this; }
+    Json& Value(const wchar_t* text) {
+        Separate();
+        AppendQuoted(Utf8(text).c_str());
+        return *this;
+    }
+    Json& Value(const char* text) {
+        Separate();
+        AppendQuoted(text);
+        return *this;
+    }
+    Json& Value(bool value) {
+        Separate();
+        out_ += value ? "true" : "false";
+        return *this;
+    }
+    Json& Value(long long value) {
+        Separate();
+        out_ += std::to_string(value);
+        return *this;
+    }
     Json& Value(double value) {
         Separate();
         char buffer[64];
@@ -42,7 +76,11 @@ public:
         return EndArray();
     }
     // Inserts text that is already JSON (a value produced elsewhere).
-    Json& Raw(const std::string& json) { Separate(); out_ += json; return *this; }
+    Json& Raw(const std::string& json) {
+        Separate();
+        out_ += json;
+        return *this;
+    }
 
     const std::string& Text() const { return out_; }
 
@@ -94,8 +132,6 @@ inline double UnixMilliseconds() {
 }
 
 // A window handle as a number that is the same in every process.
-inline long long HandleNumber(HWND window) {
-    return static_cast<long long>(reinterpret_cast<ULONG_PTR>(window));
-}
+inline long long HandleNumber(HWND window) { return static_cast<long long>(reinterpret_cast<ULONG_PTR>(window)); }
 
 }  // namespace e2e

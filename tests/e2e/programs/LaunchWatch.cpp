@@ -88,8 +88,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     watchClass.lpszClassName = L"E2ELaunchWatch";
     RegisterClassW(&watchClass);
     // Broadcasts reach hidden top-level windows too; a message-only window would get none.
-    if (!CreateWindowExW(0, watchClass.lpszClassName, L"Launch watch", WS_OVERLAPPED, 0, 0, 10, 10,
-                         nullptr, nullptr, instance, nullptr)) {
+    if (!CreateWindowExW(0, watchClass.lpszClassName, L"Launch watch", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                         instance, nullptr)) {
         return 4;
     }
     e2e::Json ready;

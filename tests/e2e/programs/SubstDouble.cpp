@@ -39,8 +39,8 @@ std::wstring CurrentDirectory() {
 // The Unix path of a Windows path, through Wine's own export; empty when not under Wine.
 std::string UnixPath(const std::wstring& windowsPath) {
     using UnixFileNameFn = char*(CDECL*)(const wchar_t*);
-    auto toUnix = reinterpret_cast<UnixFileNameFn>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    auto toUnix = reinterpret_cast<UnixFileNameFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     char* unixPath = toUnix ? toUnix(windowsPath.c_str()) : nullptr;
     if (!unixPath) return std::string();
     std::string result(unixPath);
@@ -78,8 +78,8 @@ int RunShell(const std::wstring& script, const std::wstring& link, const std::ws
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(L"Z:\\bin\\sh", &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    if (!CreateProcessW(L"Z:\\bin\\sh", &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         return kFailed;
     }
     CloseHandle(process.hProcess);  // no use for a wait: see above
@@ -95,9 +95,7 @@ int RunShell(const std::wstring& script, const std::wstring& link, const std::ws
     return exitCode;
 }
 
-bool IsDriveName(const std::wstring& text) {
-    return text.size() == 2 && std::iswalpha(text[0]) && text[1] == L':';
-}
+bool IsDriveName(const std::wstring& text) { return text.size() == 2 && std::iswalpha(text[0]) && text[1] == L':'; }
 
 struct Outcome {
     const char* action;

@@ -22,9 +22,8 @@ inline HWND CreateTopLevelWindow(HINSTANCE instance, const wchar_t* className, c
     windowClass.hInstance = instance;
     windowClass.lpszClassName = className;
     RegisterClassW(&windowClass);
-    return CreateWindowExW(0, className, title, WS_OVERLAPPEDWINDOW, place.left, place.top,
-                           place.right - place.left, place.bottom - place.top, nullptr, nullptr, instance,
-                           nullptr);
+    return CreateWindowExW(0, className, title, WS_OVERLAPPEDWINDOW, place.left, place.top, place.right - place.left,
+                           place.bottom - place.top, nullptr, nullptr, instance, nullptr);
 }
 
 }  // namespace e2e

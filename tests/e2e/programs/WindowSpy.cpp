@@ -29,8 +29,7 @@ std::string reply;
 LRESULT CALLBACK ReplyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COPYDATA) {
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (data->dwData == e2e::kWindowSpyReplyTag)
-            reply.assign(static_cast<const char*>(data->lpData), data->cbData);
+        if (data->dwData == e2e::kWindowSpyReplyTag) reply.assign(static_cast<const char*>(data->lpData), data->cbData);
         return TRUE;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -48,8 +47,8 @@ std::wstring HookPath() {
 HHOOK InstallHook(HWND launcher, const char* installerName) {
     HMODULE hookModule = LoadLibraryW(HookPath().c_str());
     if (!hookModule) return nullptr;
-    auto install = reinterpret_cast<HHOOK (*)(DWORD)>(
-        reinterpret_cast<void*>(GetProcAddress(hookModule, installerName)));
+    auto install =
+        reinterpret_cast<HHOOK (*)(DWORD)>(reinterpret_cast<void*>(GetProcAddress(hookModule, installerName)));
     return install ? install(GetWindowThreadProcessId(launcher, nullptr)) : nullptr;
 }
 
@@ -68,10 +67,10 @@ std::string QueryInProcess(HWND launcher, DWORD timeoutMs, bool withPixels) {
     replyClass.hInstance = GetModuleHandleW(nullptr);
     replyClass.lpszClassName = L"E2EWindowSpyReply";
     RegisterClassW(&replyClass);
-    HWND replyWindow = CreateWindowExW(0, replyClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                       nullptr, replyClass.hInstance, nullptr);
-    PostMessageW(launcher, RegisterWindowMessageW(e2e::kWindowSpyQueryName),
-                 reinterpret_cast<WPARAM>(replyWindow), withPixels ? 1 : 0);
+    HWND replyWindow = CreateWindowExW(0, replyClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       replyClass.hInstance, nullptr);
+    PostMessageW(launcher, RegisterWindowMessageW(e2e::kWindowSpyQueryName), reinterpret_cast<WPARAM>(replyWindow),
+                 withPixels ? 1 : 0);
     DWORD start = GetTickCount();
     while (reply.empty() && GetTickCount() - start < timeoutMs) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
@@ -91,8 +90,7 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
 long long FocusedControlId(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus)
-        return -1;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus) return -1;
     if (GetParent(info.hwndFocus) != window) return -1;
     return GetDlgCtrlID(info.hwndFocus);
 }

@@ -60,8 +60,7 @@ void DescribeBitmap(e2e::Json& json, HBITMAP bitmap, bool withPixels) {
     request.bmiHeader.biCompression = BI_RGB;
     std::vector<RGBQUAD> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
     HDC screen = GetDC(nullptr);
-    int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &request,
-                         DIB_RGB_COLORS);
+    int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &request, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
     if (rows != info.bmHeight) return;
     long long colourful = 0, greyShades = 0;
@@ -82,8 +81,10 @@ void DescribeImages(e2e::Json& json, HWND top, bool withPixels) {
         wchar_t className[64] = L"";
         GetClassNameW(child, className, 64);
         LRESULT image = 0;
-        if (lstrcmpiW(className, L"Button") == 0) image = SendMessageW(child, BM_GETIMAGE, IMAGE_BITMAP, 0);
-        else if (lstrcmpiW(className, L"Static") == 0) image = SendMessageW(child, STM_GETIMAGE, IMAGE_BITMAP, 0);
+        if (lstrcmpiW(className, L"Button") == 0)
+            image = SendMessageW(child, BM_GETIMAGE, IMAGE_BITMAP, 0);
+        else if (lstrcmpiW(className, L"Static") == 0)
+            image = SendMessageW(child, STM_GETIMAGE, IMAGE_BITMAP, 0);
         json.BeginObject().Key("id").Value(static_cast<long long>(GetDlgCtrlID(child)));
         json.Key("hasImage").Value(image != 0);
         if (image) DescribeBitmap(json, reinterpret_cast<HBITMAP>(image), withPixels);
@@ -119,8 +120,8 @@ void Answer(HWND top, HWND replyWindow, bool withPixels) {
     data.dwData = e2e::kWindowSpyReplyTag;
     data.cbData = static_cast<DWORD>(json.Text().size());
     data.lpData = const_cast<char*>(json.Text().data());
-    SendMessageTimeoutW(replyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(top),
-                        reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000, nullptr);
+    SendMessageTimeoutW(replyWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(top), reinterpret_cast<LPARAM>(&data),
+                        SMTO_ABORTIFHUNG, 5000, nullptr);
 }
 
 LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM messagePointer) {

@@ -18,10 +18,11 @@ std::string Format(const char* format, ...) {
 }
 
 TEST(FormatLibraryMessage, WritesTheLibrarysConversions) {
-    EXPECT_EQ(Format("%s: __n (which is %zu) >= this->size() (which is %zu)", "vector::_M_range_check",
-                     std::size_t{12}, std::size_t{0}),
+    EXPECT_EQ(Format("%s: __n (which is %zu) >= this->size() (which is %zu)", "vector::_M_range_check", std::size_t{12},
+                     std::size_t{0}),
               "vector::_M_range_check: __n (which is 12) >= this->size() (which is 0)");
-    EXPECT_EQ(Format("100%% of %zu", static_cast<std::size_t>(-1)), "100% of " + std::to_string(static_cast<std::size_t>(-1)));
+    EXPECT_EQ(Format("100%% of %zu", static_cast<std::size_t>(-1)),
+              "100% of " + std::to_string(static_cast<std::size_t>(-1)));
     EXPECT_EQ(Format("%s", static_cast<const char*>(nullptr)), "(null)");
 }
 

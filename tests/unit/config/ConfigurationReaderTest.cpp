@@ -158,10 +158,15 @@ TEST_F(ReaderTest, WorkedExample) {
 TEST_F(ReaderTest, ModeSetsTheEntryThatIsCurrentOnItsLine) {
     LoadLines({
         R"(-r "800:600")",  // before any block: entry 0
-        "[Default]", "[DefaultEnd]",
+        "[Default]",
+        "[DefaultEnd]",
         R"(-r "1280:1024")",  // between blocks: the next block's entry
-        "[Default]", "[DefaultEnd]",
-        "[Default]", R"(-r "1600:1200")", R"(-r "640:480" -r "1920:1080")", "[DefaultEnd]",
+        "[Default]",
+        "[DefaultEnd]",
+        "[Default]",
+        R"(-r "1600:1200")",
+        R"(-r "640:480" -r "1920:1080")",
+        "[DefaultEnd]",
     });
     EXPECT_EQ(entries[0].displayWidth, 800);
     EXPECT_EQ(entries[1].displayWidth, 1280);
@@ -177,8 +182,7 @@ TEST_F(ReaderTest, BlockMarkersMoveTheCurrentEntry) {
         "[DefaultEnd]",            // before any block: entry 0 is passed over
         "[Default]", R"(-e "C:\a\one.exe")", R"(-t "First")",
         "[Default]",  // again inside the open block: same entry, title emptied
-        R"(-t "Second")", R"(-b "one.bmp")", "[DefaultEnd]",
-        "[Default]", R"(-e "K:\open\run.exe /x")",  // never closed
+        R"(-t "Second")", R"(-b "one.bmp")", "[DefaultEnd]", "[Default]", R"(-e "K:\open\run.exe /x")",  // never closed
     });
     ExpectReset(entries[0]);
     EXPECT_EQ(entries[1].programPath, u"C:\\a\\one.exe");
@@ -201,7 +205,7 @@ TEST_F(ReaderTest, BlocksAfterTheEighthFillEntrySevenAgain) {
     }
     LoadLines(lines);
     EXPECT_EQ(entries[7].programPath, u"C:\\p\\prog7.exe");
-    EXPECT_TRUE(entries[7].programArgs.empty());  // split a second time by the ninth block's end
+    EXPECT_TRUE(entries[7].programArgs.empty());   // split a second time by the ninth block's end
     EXPECT_EQ(entries[7].imagePath, u"late.bmp");  // still empty, so the ninth block fills it
     EXPECT_EQ(entries[7].displayWidth, 1280);
     EXPECT_EQ(entries[6].programArgs, u"/arg6");
@@ -257,8 +261,13 @@ TEST_F(ReaderTest, TheBackgroundIsChosenOnTheLineOfItsColour) {
 
 TEST_F(ReaderTest, EveryNonEmptyGlobalTextGoesToTheView) {
     LoadLines({
-        R"(-c "One")", R"(-c "Two")", R"(-c "  ")",
-        R"(-q "Exit" -x "close.bmp")", R"(-h "banner.bmp")", R"(-x "")", R"(-h "second.bmp")",
+        R"(-c "One")",
+        R"(-c "Two")",
+        R"(-c "  ")",
+        R"(-q "Exit" -x "close.bmp")",
+        R"(-h "banner.bmp")",
+        R"(-x "")",
+        R"(-h "second.bmp")",
     });
     EXPECT_EQ(view.calls(), (Calls{Caption(u""), Caption(u"One"), Caption(u"Two"), CloseText(u"Exit"),
                                    CloseImage(u"close.bmp"), Banner(u"banner.bmp"), Banner(u"second.bmp")}));
@@ -266,16 +275,21 @@ TEST_F(ReaderTest, EveryNonEmptyGlobalTextGoesToTheView) {
 
 TEST_F(ReaderTest, OneLineCallsTheViewInAFixedOrder) {
     LoadLines({"[Default]", R"(-t "T" -h "h.bmp" -x "x.bmp" -q "Q" -c "C")"});
-    EXPECT_EQ(view.calls(), (Calls{Caption(u""), Caption(u"C"), CloseText(u"Q"), CloseImage(u"x.bmp"),
-                                   Banner(u"h.bmp"), Title(0, u"T")}));
+    EXPECT_EQ(view.calls(), (Calls{Caption(u""), Caption(u"C"), CloseText(u"Q"), CloseImage(u"x.bmp"), Banner(u"h.bmp"),
+                                   Title(0, u"T")}));
 }
 
 TEST_F(ReaderTest, FirstNonEmptyBlockValueWins) {
     LoadLines({
         "[Default]",
-        R"(-t "")", R"(-t "Tools")", R"(-t "Third")",
-        R"(-e "")", R"(-e "C:\first.exe")", R"(-e "C:\second.exe")",
-        R"(-m "D:\one")", R"(-m "D:\two")",
+        R"(-t "")",
+        R"(-t "Tools")",
+        R"(-t "Third")",
+        R"(-e "")",
+        R"(-e "C:\first.exe")",
+        R"(-e "C:\second.exe")",
+        R"(-m "D:\one")",
+        R"(-m "D:\two")",
         "[DefaultEnd]",
     });
     EXPECT_EQ(view.calls(), (Calls{Caption(u""), Title(0, u""), Title(0, u"Tools")}));
@@ -285,9 +299,12 @@ TEST_F(ReaderTest, FirstNonEmptyBlockValueWins) {
 
 TEST_F(ReaderTest, MarkersMustBeExactAfterTheTrim) {
     LoadLines({
-        "[default]", R"(-e "C:\lower.exe")",
-        "[Default] extra", R"(-e "C:\extra.exe")",
-        "\t [Default] \xA0\r", R"(-e "C:\trimmed.exe")",
+        "[default]",
+        R"(-e "C:\lower.exe")",
+        "[Default] extra",
+        R"(-e "C:\extra.exe")",
+        "\t [Default] \xA0\r",
+        R"(-e "C:\trimmed.exe")",
     });
     EXPECT_EQ(entries[0].programPath, u"C:\\trimmed.exe");
 }
@@ -343,7 +360,7 @@ TEST_F(ReaderTest, AValueTooLongForItsFieldIsIgnoredNotCut) {
 
 TEST_F(ReaderTest, LongLinesAreReadWhole) {
     const std::string padding(100000, ' ');
-    LoadLines({"[Default]" , padding + R"(-e "C:\far.exe")" + padding});
+    LoadLines({"[Default]", padding + R"(-e "C:\far.exe")" + padding});
     EXPECT_EQ(entries[0].programPath, u"C:\\far.exe");
 }
 

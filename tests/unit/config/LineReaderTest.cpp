@@ -73,12 +73,17 @@ TEST(LineReader, RecordsLineEndsAndPhysicalLineNumbers) {
 }
 
 TEST(LineReader, TheFirstEndOfFileByteEndsTheFile) {
-    const ReadResult result = ReadAll("a\nb\x1A" "c\nd\x1A");
+    const ReadResult result = ReadAll(
+        "a\nb\x1A"
+        "c\nd\x1A");
     EXPECT_EQ(result.lines, (Lines{u"a", u"b"}));
     EXPECT_EQ(result.end, ReadEnd::EndOfFileMarker);
 
     EXPECT_EQ(ReadAll("a\r\x1A\nb").lines, (Lines{u"a\r"}));
-    EXPECT_EQ(ReadAll("\x1A" "a").lines, Lines{});
+    EXPECT_EQ(ReadAll("\x1A"
+                      "a")
+                  .lines,
+              Lines{});
 }
 
 TEST(LineReader, ALineStartingWithNulEndsTheReading) {

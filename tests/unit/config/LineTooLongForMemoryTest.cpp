@@ -74,7 +74,7 @@ TEST(LineTooLongForMemory, EndsTheReadingAndDropsTheCutLine) {
 TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
     testing::MemoryConfigFiles api;
     api.AddFile(u"menu.txt", "-q \"Quit\"\n[Default]\n-e \"C:\\a.exe\"\n[DefaultEnd]\n" + kHugeLine +
-                                      "\n-k \"1:2:3\"\n[Default]\n-e \"C:\\b.exe\"\n[DefaultEnd]\n");
+                                 "\n-k \"1:2:3\"\n[Default]\n-e \"C:\\b.exe\"\n[DefaultEnd]\n");
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
@@ -103,8 +103,8 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
         testing::MemoryConfigFiles api;
         std::string ignoredLines;
         for (std::size_t n = 0; n < before; ++n) ignoredLines += "x\n";
-        api.AddFile(u"menu.txt", ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine +
-                                     "\n[DefaultEnd]\n");
+        api.AddFile(u"menu.txt",
+                    ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine + "\n[DefaultEnd]\n");
         NoFiles files;
         QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
         RecordingView view;

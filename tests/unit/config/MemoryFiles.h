@@ -19,8 +19,7 @@ namespace ql::testing {
 // 0 and tells why) once, as a read error mid-file would, and would then go on.
 class MemorySource : public ByteSource {
 public:
-    explicit MemorySource(std::string_view bytes, std::size_t maxRead = SIZE_MAX,
-                          std::size_t failAfter = SIZE_MAX)
+    explicit MemorySource(std::string_view bytes, std::size_t maxRead = SIZE_MAX, std::size_t failAfter = SIZE_MAX)
         : bytes_(bytes), maxRead_(maxRead), failAfter_(failAfter) {}
 
     std::size_t Read(std::uint8_t* buffer, std::size_t size) override {

@@ -78,8 +78,7 @@ TEST(ScanQuotedOption, TellsAMissingNameFromAMissingValue) {
 
 TEST(OptionIndex, FindsEachOptionWhereAPlainSearchDoes) {
     const std::u16string lines[] = {
-        u"", u"-", u"c -", u"--c \"x\" -c", u"-C -c", u"a-b-b-ca", u"-e \"K:\\my-cat\" -c",
-        u"-\u00e9 -z -a", u"x-c-c",
+        u"", u"-", u"c -", u"--c \"x\" -c", u"-C -c", u"a-b-b-ca", u"-e \"K:\\my-cat\" -c", u"-\u00e9 -z -a", u"x-c-c",
     };
     // One index for every line, as the reader keeps one: each line forgets the one before.
     OptionIndex index;
@@ -93,12 +92,8 @@ TEST(OptionIndex, FindsEachOptionWhereAPlainSearchDoes) {
 
 TEST(QuotedContent, KeepsTheTextBetweenTheOuterQuotesWithoutBlanksAtItsEnds) {
     const std::pair<std::u16string, std::u16string> cases[] = {
-        {u"\"  Tools \"", u"Tools"},
-        {u"\"\tTools\"", u"\tTools"},
-        {u"no quotes", u"no quotes"},
-        {u"one \" quote", u"one \" quote"},
-        {u"\"a\"b\"", u"a\"b"},
-        {u"\"   \"", u""},
+        {u"\"  Tools \"", u"Tools"},        {u"\"\tTools\"", u"\tTools"}, {u"no quotes", u"no quotes"},
+        {u"one \" quote", u"one \" quote"}, {u"\"a\"b\"", u"a\"b"},       {u"\"   \"", u""},
         {u"front \" x \" back", u"x"},
     };
     for (const auto& [before, after] : cases) {

@@ -58,7 +58,9 @@ const std::string kFile =
     "[Default]\n"
     "-e \"C:\\a.exe\" -t \"\"\n"
     "-e \"C:\\b.exe\" -q \"\"\n"
-    "-m \"" + std::string(126, 'm') + "\" -x \"open\r\n"
+    "-m \"" +
+    std::string(126, 'm') +
+    "\" -x \"open\r\n"
     "[DefaultEnd]\n"
     "-c \"tail\0cut\"\n"s;
 

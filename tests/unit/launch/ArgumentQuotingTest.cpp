@@ -65,14 +65,14 @@ TEST(ArgumentQuotingTest, QuotesOnlyWhereNeededAndEscapesByTheStandardRules) {
         std::u16string_view quoted;
     } cases[] = {
         {u"D:\\Apps\\Tool", u"D:\\Apps\\Tool"},
-        {u"D:\\Apps\\", u"D:\\Apps\\"},                    // no quotes: backslashes stay single
+        {u"D:\\Apps\\", u"D:\\Apps\\"},  // no quotes: backslashes stay single
         {u"", u"\"\""},
         {u"D:\\My Apps", u"\"D:\\My Apps\""},
-        {u"D:\\My Apps\\", u"\"D:\\My Apps\\\\\""},        // doubled before the closing quote
+        {u"D:\\My Apps\\", u"\"D:\\My Apps\\\\\""},  // doubled before the closing quote
         {u"a\tb", u"\"a\tb\""},
         {u"say \"hi\"", u"\"say \\\"hi\\\"\""},
-        {u"a\\\"b", u"\"a\\\\\\\"b\""},                    // a\"b: 2n+1 backslashes before the quote
-        {u"D:\\a&b|c>d", u"D:\\a&b|c>d"},                  // no command processor: nothing special
+        {u"a\\\"b", u"\"a\\\\\\\"b\""},    // a\"b: 2n+1 backslashes before the quote
+        {u"D:\\a&b|c>d", u"D:\\a&b|c>d"},  // no command processor: nothing special
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Narrow(c.argument));
@@ -102,8 +102,7 @@ TEST(ArgumentQuotingTest, MapCommandLineGivesTheDirectoryBackAsOneArgument) {
         EXPECT_EQ(args[1], u"k:");
         EXPECT_EQ(args[2], directory);
     }
-    EXPECT_EQ(SplitCommandLine(kUnmapDriveKCommandLine),
-              (std::vector<std::u16string>{u"subst.exe", u"k:", u"/d"}));
+    EXPECT_EQ(SplitCommandLine(kUnmapDriveKCommandLine), (std::vector<std::u16string>{u"subst.exe", u"k:", u"/d"}));
 }
 
 }  // namespace

@@ -15,18 +15,27 @@ TEST(CompanionNotifierTest, PostsToTheEditChildWithRetriesAndGivesUpSilently) {
         NotifyOutcome outcome;
         std::vector<std::string> calls;
     } cases[] = {
-        {"first post succeeds", 7, 9, {true}, NotifyOutcome::Posted,
+        {"first post succeeds",
+         7,
+         9,
+         {true},
+         NotifyOutcome::Posted,
          {"find window Launch", "find child Edit of 7", "post 9 0x5F6 1 1"}},
-        {"second post succeeds", 7, 9, {false, true}, NotifyOutcome::Posted,
-         {"find window Launch", "find child Edit of 7", "post 9 0x5F6 1 1", "sleep 1000",
-          "post 9 0x5F6 1 1"}},
-        {"every post fails", 7, 9, {false, false, false, true}, NotifyOutcome::GaveUp,
-         {"find window Launch", "find child Edit of 7", "post 9 0x5F6 1 1", "sleep 1000",
-          "post 9 0x5F6 1 1", "sleep 1000", "post 9 0x5F6 1 1", "sleep 1000"}},
-        {"no companion window", kNoWindow, 9, {}, NotifyOutcome::NoCompanion,
-         {"find window Launch"}},
-        {"no Edit child", 7, kNoWindow, {}, NotifyOutcome::NoEditChild,
-         {"find window Launch", "find child Edit of 7"}},
+        {"second post succeeds",
+         7,
+         9,
+         {false, true},
+         NotifyOutcome::Posted,
+         {"find window Launch", "find child Edit of 7", "post 9 0x5F6 1 1", "sleep 1000", "post 9 0x5F6 1 1"}},
+        {"every post fails",
+         7,
+         9,
+         {false, false, false, true},
+         NotifyOutcome::GaveUp,
+         {"find window Launch", "find child Edit of 7", "post 9 0x5F6 1 1", "sleep 1000", "post 9 0x5F6 1 1",
+          "sleep 1000", "post 9 0x5F6 1 1", "sleep 1000"}},
+        {"no companion window", kNoWindow, 9, {}, NotifyOutcome::NoCompanion, {"find window Launch"}},
+        {"no Edit child", 7, kNoWindow, {}, NotifyOutcome::NoEditChild, {"find window Launch", "find child Edit of 7"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,8 +49,7 @@ TEST_F(DriveMappingTest, RemovesThenMapsEachFromTheSystemDirectoryAndWaitedFor) 
 
 TEST_F(DriveMappingTest, DirectoryWithBlanksAndShellCharactersTravelsAsOneQuotedArgument) {
     Map(u"D:\\My Apps & Co\\");
-    EXPECT_EQ(log.calls.at(5),
-              "start C:\\WINDOWS\\system32\\subst.exe [subst.exe k: \"D:\\My Apps & Co\\\\\"] tool");
+    EXPECT_EQ(log.calls.at(5), "start C:\\WINDOWS\\system32\\subst.exe [subst.exe k: \"D:\\My Apps & Co\\\\\"] tool");
 }
 
 TEST_F(DriveMappingTest, DirectoryOutsideTheAnsiCodePageIsPassedUnchanged) {
@@ -110,8 +109,8 @@ TEST(WorkingDirectoryTest, DirectoryThatCannotBeSetIsTracedAndLeavesTheOldOne) {
     SetEntryWorkingDirectory(entry, currentDirectory, trace);
 
     EXPECT_EQ(currentDirectory.current, "C:\\start");
-    EXPECT_EQ(sink.lines, (std::vector<std::string>{
-                              "QLauncher: +0 ms entry 1: working directory not set: K:\\Tools\\my\n"}));
+    EXPECT_EQ(sink.lines,
+              (std::vector<std::string>{"QLauncher: +0 ms entry 1: working directory not set: K:\\Tools\\my\n"}));
 }
 
 }  // namespace

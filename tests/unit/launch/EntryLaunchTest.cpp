@@ -106,8 +106,7 @@ TEST_F(EntryLaunchTest, EntryTwoRunsItsPreStartProgramAndPausesBeforeReturning) 
                      "read mode \\\\.\\DISPLAY1"}));
     EXPECT_EQ(Count("cd K:\\Game\\"), 0u);
     EXPECT_EQ(Slice("post 9 0x5F6 1 1", "window maximise"),
-              (Calls{"post 9 0x5F6 1 1", "sleep 15000", "window foreground", "window restore",
-                     "window maximise"}));
+              (Calls{"post 9 0x5F6 1 1", "sleep 15000", "window foreground", "window restore", "window maximise"}));
     EXPECT_EQ(entries[2].launchFailed, 0);
 }
 
@@ -156,12 +155,11 @@ TEST_F(EntryLaunchTest, ProgramThatCannotStartStillResetsTheDisplayAndNotifiesOn
 
     DoubleClick(1);
 
-    EXPECT_EQ(Slice("start K:\\gone.exe []", "window maximise"),
-              (Calls{"start K:\\gone.exe []", "read mode \\\\.\\DISPLAY1",
-                     "change mode \\\\.\\DISPLAY1 1024x768", "sleep 1000",
-                     "broadcast WM_DISPLAYCHANGE 32 0x03000400", "sleep 500", "find window Launch",
-                     "find child Edit of 7", "post 9 0x5F6 1 1", "window foreground", "window restore",
-                     "window maximise"}));
+    EXPECT_EQ(
+        Slice("start K:\\gone.exe []", "window maximise"),
+        (Calls{"start K:\\gone.exe []", "read mode \\\\.\\DISPLAY1", "change mode \\\\.\\DISPLAY1 1024x768",
+               "sleep 1000", "broadcast WM_DISPLAYCHANGE 32 0x03000400", "sleep 500", "find window Launch",
+               "find child Edit of 7", "post 9 0x5F6 1 1", "window foreground", "window restore", "window maximise"}));
 }
 
 TEST_F(EntryLaunchTest, ModeAlreadyInForceIsNotChangedAndTheResetFollowsAnyway) {
@@ -195,26 +193,26 @@ TEST_F(EntryLaunchTest, TraceGivesOneLinePerStepWithTheTimeSinceTheDoubleClick) 
 
     DoubleClick(2);
 
-    EXPECT_EQ(sink.lines, (Calls{
-                              "QLauncher: +0 ms entry 2: double-click: launcher minimised\n",
-                              "QLauncher: +0 ms entry 2: working directory set: c:\\windows\\system32\n",
-                              "QLauncher: +0 ms entry 2: subst (unmap K:) started (error 0): " + kSubst + "\n",
-                              "QLauncher: +0 ms entry 2: subst (unmap K:) ended\n",
-                              "QLauncher: +0 ms entry 2: working directory set: c:\\windows\\system32\n",
-                              "QLauncher: +0 ms entry 2: subst (map K: to D:\\Apps) started (error 0): " +
-                                  kSubst + "\n",
-                              "QLauncher: +0 ms entry 2: subst (map K: to D:\\Apps) ended\n",
-                              "QLauncher: +0 ms entry 2: working directory set: K:\\TORVEX\\EXE\\\n",
-                              "QLauncher: +0 ms entry 2: pre-start program started (error 0): " + kPreStart + "\n",
-                              "QLauncher: +0 ms entry 2: pre-start program ended\n",
-                              "QLauncher: +1500 ms entry 2: display for program 800x600: changed (result 0)\n",
-                              "QLauncher: +1500 ms entry 2: program started (error 0): K:\\Game\\game.exe\n",
-                              "QLauncher: +1500 ms entry 2: program ended\n",
-                              "QLauncher: +3000 ms entry 2: display reset to 1024x768: changed (result 0)\n",
-                              "QLauncher: +3000 ms entry 2: companion notified\n",
-                              "QLauncher: +3000 ms entry 2: return pause 15000 ms\n",
-                              "QLauncher: +18000 ms entry 2: launcher back in front, maximised\n",
-                          }));
+    EXPECT_EQ(sink.lines,
+              (Calls{
+                  "QLauncher: +0 ms entry 2: double-click: launcher minimised\n",
+                  "QLauncher: +0 ms entry 2: working directory set: c:\\windows\\system32\n",
+                  "QLauncher: +0 ms entry 2: subst (unmap K:) started (error 0): " + kSubst + "\n",
+                  "QLauncher: +0 ms entry 2: subst (unmap K:) ended\n",
+                  "QLauncher: +0 ms entry 2: working directory set: c:\\windows\\system32\n",
+                  "QLauncher: +0 ms entry 2: subst (map K: to D:\\Apps) started (error 0): " + kSubst + "\n",
+                  "QLauncher: +0 ms entry 2: subst (map K: to D:\\Apps) ended\n",
+                  "QLauncher: +0 ms entry 2: working directory set: K:\\TORVEX\\EXE\\\n",
+                  "QLauncher: +0 ms entry 2: pre-start program started (error 0): " + kPreStart + "\n",
+                  "QLauncher: +0 ms entry 2: pre-start program ended\n",
+                  "QLauncher: +1500 ms entry 2: display for program 800x600: changed (result 0)\n",
+                  "QLauncher: +1500 ms entry 2: program started (error 0): K:\\Game\\game.exe\n",
+                  "QLauncher: +1500 ms entry 2: program ended\n",
+                  "QLauncher: +3000 ms entry 2: display reset to 1024x768: changed (result 0)\n",
+                  "QLauncher: +3000 ms entry 2: companion notified\n",
+                  "QLauncher: +3000 ms entry 2: return pause 15000 ms\n",
+                  "QLauncher: +18000 ms entry 2: launcher back in front, maximised\n",
+              }));
 }
 
 TEST_F(EntryLaunchTest, TraceReportsRefusedModesAndAMissingCompanion) {

@@ -78,12 +78,9 @@ class FakeDisplay : public Display {
 public:
     explicit FakeDisplay(CallLog& log) : log_(log) {}
 
-    void AddDevice(std::u16string name, std::uint32_t stateFlags) {
-        devices.push_back({std::move(name), stateFlags});
-    }
+    void AddDevice(std::u16string name, std::uint32_t stateFlags) { devices.push_back({std::move(name), stateFlags}); }
     // The device's current mode, with a platform record of refresh 75 Hz at x = 1280.
-    void SetCurrentMode(const std::string& name, std::uint32_t width, std::uint32_t height,
-                        std::uint32_t bits = 32) {
+    void SetCurrentMode(const std::string& name, std::uint32_t width, std::uint32_t height, std::uint32_t bits = 32) {
         modes[name] = DisplayMode{width, height, bits, FakeModeRecord{75, 1280}};
     }
 
@@ -101,16 +98,16 @@ public:
     }
     std::int32_t ChangeMode(std::u16string_view deviceName, const DisplayMode& mode, ModeChange change) override {
         const bool apply = change == ModeChange::Apply;
-        log_.Add((apply ? "change mode " : "test mode ") + Narrow(deviceName) + " " + std::to_string(mode.width) +
-                 "x" + std::to_string(mode.height));
+        log_.Add((apply ? "change mode " : "test mode ") + Narrow(deviceName) + " " + std::to_string(mode.width) + "x" +
+                 std::to_string(mode.height));
         changes.push_back(mode);
         if (apply && changeResult == kDisplayChangeSuccessful) modes[Narrow(deviceName)] = mode;
         return changeResult;
     }
     void BroadcastDisplayChange(std::uintptr_t wParam, std::intptr_t lParam) override {
         char text[64];
-        std::snprintf(text, sizeof text, "broadcast WM_DISPLAYCHANGE %u 0x%08X",
-                      static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
+        std::snprintf(text, sizeof text, "broadcast WM_DISPLAYCHANGE %u 0x%08X", static_cast<unsigned>(wParam),
+                      static_cast<unsigned>(lParam));
         log_.Add(text);
     }
 
@@ -130,11 +127,10 @@ class FakeProcesses : public Processes {
 public:
     explicit FakeProcesses(CallLog& log) : log_(log) {}
 
-    std::uint32_t Start(std::u16string_view applicationName, std::u16string_view commandLine,
-                        StartKind kind, StartedProcess& started) override {
+    std::uint32_t Start(std::u16string_view applicationName, std::u16string_view commandLine, StartKind kind,
+                        StartedProcess& started) override {
         const std::string path = Narrow(applicationName);
-        log_.Add("start " + path + " [" + Narrow(commandLine) + "]" +
-                 (kind == StartKind::ConsoleTool ? " tool" : ""));
+        log_.Add("start " + path + " [" + Narrow(commandLine) + "]" + (kind == StartKind::ConsoleTool ? " tool" : ""));
         const auto error = startErrors.find(path);
         if (error != startErrors.end()) return error->second;
         started = {++lastHandle, ++lastHandle};
@@ -194,8 +190,7 @@ public:
     bool Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override {
         char text[64];
         std::snprintf(text, sizeof text, "post %u 0x%X %u %d", static_cast<unsigned>(window),
-                      static_cast<unsigned>(message), static_cast<unsigned>(wParam),
-                      static_cast<int>(lParam));
+                      static_cast<unsigned>(message), static_cast<unsigned>(wParam), static_cast<int>(lParam));
         log_.Add(text);
         if (postResults.empty()) return true;
         const bool result = postResults.front();

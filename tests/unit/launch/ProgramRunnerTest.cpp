@@ -48,12 +48,11 @@ TEST_F(ProgramRunnerTest, ProgramOutlivingTheLimitIsLeftRunningWithBothHandlesCl
 TEST_F(ProgramRunnerTest, FailedStartGivesTheSystemErrorAtOnceWithoutWaiting) {
     processes.startErrors["K:\\missing.exe"] = kErrorFileNotFound;
 
-    EXPECT_EQ(RunProgram({u"program", u"K:\\missing.exe", u"", kNoWaitLimit}, processes, trace),
-              kErrorFileNotFound);
+    EXPECT_EQ(RunProgram({u"program", u"K:\\missing.exe", u"", kNoWaitLimit}, processes, trace), kErrorFileNotFound);
 
     EXPECT_EQ(log.calls, (std::vector<std::string>{"start K:\\missing.exe []"}));
-    EXPECT_EQ(sink.lines, (std::vector<std::string>{
-                              "QLauncher: +0 ms entry 4: program started (error 2): K:\\missing.exe\n"}));
+    EXPECT_EQ(sink.lines,
+              (std::vector<std::string>{"QLauncher: +0 ms entry 4: program started (error 2): K:\\missing.exe\n"}));
 }
 
 }  // namespace

@@ -111,13 +111,15 @@ TEST(EntryChecks, MapDirectoryMustBeAnExistingDirectory) {
 TEST(EntryChecks, ImagesMustBeBitmapsThatExistOffDriveK) {
     FakeFiles files;
     files.File(u"ok.bmp").File(u"photo.jpg", "\xFF\xD8").Directory(u"folder").File(u"tiny.bmp", "B");
-    const auto result = CheckBytes("-x \"photo.jpg\"\n-h \"K:\\banner.bmp\"\n" +
-                                       Menu({"-b \"ok.bmp\"\n", "-b \"gone.bmp\"\n", "-b \"folder\"\n",
-                                             "-b \"tiny.bmp\"\n"}),
-                                   files);
-    const std::vector<std::pair<std::uint32_t, std::string>> expected = {
-        {1, "image-not-bitmap"}, {2, "image-on-k"}, {7, "image-missing"}, {10, "image-not-bitmap"},
-        {13, "image-not-bitmap"}};
+    const auto result =
+        CheckBytes("-x \"photo.jpg\"\n-h \"K:\\banner.bmp\"\n" +
+                       Menu({"-b \"ok.bmp\"\n", "-b \"gone.bmp\"\n", "-b \"folder\"\n", "-b \"tiny.bmp\"\n"}),
+                   files);
+    const std::vector<std::pair<std::uint32_t, std::string>> expected = {{1, "image-not-bitmap"},
+                                                                         {2, "image-on-k"},
+                                                                         {7, "image-missing"},
+                                                                         {10, "image-not-bitmap"},
+                                                                         {13, "image-not-bitmap"}};
     std::vector<std::pair<std::uint32_t, std::string>> seen;
     for (const Warning& w : result->warnings.kept()) seen.emplace_back(w.line, w.code);
     EXPECT_EQ(seen, expected);

@@ -34,7 +34,8 @@ TEST(InvalidValue, SaysWhyTheReaderTurnedItDown) {
     for (const Case& c : cases) {
         const bool colour = c.kind == Value::Colour;
         // Only texts the reader really rejects are cases here.
-        ASSERT_FALSE(colour ? ReadColourValue(c.text).value.has_value() : ReadScreenModeValue(c.text).value.has_value());
+        ASSERT_FALSE(colour ? ReadColourValue(c.text).value.has_value()
+                            : ReadScreenModeValue(c.text).value.has_value());
         EXPECT_EQ(colour ? WhyColourIsInvalid(c.text) : WhyModeIsInvalid(c.text), c.reason);
     }
 }

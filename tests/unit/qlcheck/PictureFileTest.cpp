@@ -18,7 +18,8 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
 
 std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int count = 4) {
     std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -67,7 +68,7 @@ RgbImage Image(int width, int height, const std::function<std::uint32_t(int x, i
         for (int x = 0; x < width; ++x) {
             const std::uint32_t c = colour(x, y);
             image.rgb.insert(image.rgb.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
-                                                static_cast<std::uint8_t>(c)});
+                                               static_cast<std::uint8_t>(c)});
         }
     }
     return image;

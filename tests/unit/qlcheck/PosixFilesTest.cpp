@@ -51,8 +51,8 @@ TEST(PosixFileErrors, EachReasonOfStatIsNamed) {
     const struct {
         int error;
         PathKind kind;
-    } cases[] = {{ENOENT, PathKind::Missing},   {ENOTDIR, PathKind::Missing},    {EACCES, PathKind::NoAccess},
-                 {EPERM, PathKind::NoAccess},   {ELOOP, PathKind::LinkLoop},     {EIO, PathKind::Unreachable},
+    } cases[] = {{ENOENT, PathKind::Missing},       {ENOTDIR, PathKind::Missing}, {EACCES, PathKind::NoAccess},
+                 {EPERM, PathKind::NoAccess},       {ELOOP, PathKind::LinkLoop},  {EIO, PathKind::Unreachable},
                  {EOVERFLOW, PathKind::Unreachable}};
     for (const auto& c : cases) EXPECT_EQ(PathKindForError(c.error), c.kind) << c.error;
 }

@@ -15,11 +15,21 @@ TEST(PreviewRequest, ScreenSizeIsTwoDecimalSidesWithinBounds) {
         std::u16string_view text;
         std::optional<PixelSize> size;
     } cases[] = {
-        {u"1024x768", PixelSize{1024, 768}}, {u"1x1", PixelSize{1, 1}},   {u"4096x4096", PixelSize{4096, 4096}},
-        {u"0640x0480", PixelSize{640, 480}}, {u"4097x768", std::nullopt}, {u"0x768", std::nullopt},
-        {u"1024X768", std::nullopt},         {u"1024x", std::nullopt},    {u"x768", std::nullopt},
-        {u"1024", std::nullopt},             {u"-1x768", std::nullopt},   {u"1024x768x2", std::nullopt},
-        {u" 1024x768", std::nullopt},        {u"99999x1", std::nullopt},  {u"", std::nullopt},
+        {u"1024x768", PixelSize{1024, 768}},
+        {u"1x1", PixelSize{1, 1}},
+        {u"4096x4096", PixelSize{4096, 4096}},
+        {u"0640x0480", PixelSize{640, 480}},
+        {u"4097x768", std::nullopt},
+        {u"0x768", std::nullopt},
+        {u"1024X768", std::nullopt},
+        {u"1024x", std::nullopt},
+        {u"x768", std::nullopt},
+        {u"1024", std::nullopt},
+        {u"-1x768", std::nullopt},
+        {u"1024x768x2", std::nullopt},
+        {u" 1024x768", std::nullopt},
+        {u"99999x1", std::nullopt},
+        {u"", std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<PixelSize> size = ParseScreenSize(c.text);
@@ -111,8 +121,8 @@ Outcome RunWith(const std::vector<std::u16string>& args, MenuPreview* preview) {
 
 TEST(Preview, OptionsReachTheDrawingSideAndTheReaderFillsItsWindow) {
     FakePreview preview;
-    const Outcome run = RunWith({u"--size", u"1280x1024", u"--preview", u"out.BMP", u"--all-available", u"menu.txt"},
-                            &preview);
+    const Outcome run =
+        RunWith({u"--size", u"1280x1024", u"--preview", u"out.BMP", u"--all-available", u"menu.txt"}, &preview);
     ASSERT_TRUE(preview.prepared);
     EXPECT_EQ(preview.prepared->out, u"out.BMP");
     EXPECT_EQ(preview.prepared->format, PictureFormat::Bmp);

@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFile, ::testing::ValuesIn(CleanFixtures(
 TEST(ReadWarnings, ComeInLineOrderWithTheFileChecksAmongThem) {
     FakeFiles files;
     const auto result = CheckBytes("-x \"gone.bmp\"\n-e \"C:\\a.exe\"\n[default]\n", files);
-    EXPECT_EQ(Codes(*result),
-              (std::vector<Seen>{{1, "image-missing"}, {2, "outside-block"}, {3, "not-a-marker"}}));
+    EXPECT_EQ(Codes(*result), (std::vector<Seen>{{1, "image-missing"}, {2, "outside-block"}, {3, "not-a-marker"}}));
 }
 
 // A NUL cuts the rest of its piece; when the next piece of the same line starts with a NUL,

@@ -18,8 +18,7 @@ Outcome RunWith(const std::vector<std::u16string>& args, const std::string& menu
     MemoryConfigFiles api;
     api.AddFile(u"menu.txt", menu);
     FakeFiles files;
-    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr,
-                         colour};
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr, colour};
     Outcome run;
     run.exitCode = RunQlcheck(args, system, run.out, run.error);
     return run;
@@ -133,10 +132,11 @@ TEST(Qlcheck, JsonListsTheFirstWindowCallsAndCountsTheRest) {
 }
 
 TEST(TextReport, ShowsSettingsEntriesAvailabilityAndWarnings) {
-    const Outcome run = RunWith({u"menu.txt"}, "-k \"0:64:128\"\n-q \"Quit\"\n" +
-                                               Block("-m \"D:\\Apps\"\n-e \"K:\\Tools\\run.exe /fast\"\n-t \"Tools\"\n"
-                                                     "-r \"1280:1024\"\n") +
-                                               "[default]\n");
+    const Outcome run =
+        RunWith({u"menu.txt"}, "-k \"0:64:128\"\n-q \"Quit\"\n" +
+                                   Block("-m \"D:\\Apps\"\n-e \"K:\\Tools\\run.exe /fast\"\n-t \"Tools\"\n"
+                                         "-r \"1280:1024\"\n") +
+                                   "[default]\n");
     EXPECT_TRUE(Holds(run.out, "Background   0:64:128 (line 1)")) << run.out;
     EXPECT_TRUE(Holds(run.out, "Close text   \"Quit\" (line 2)"));
     EXPECT_TRUE(Holds(run.out, "Banner       (the built-in banner)"));
@@ -156,7 +156,9 @@ TEST(TextReport, DefaultBackgroundAndNoWarnings) {
 }
 
 TEST(TextReport, ColoursOnlyWhenAskedAndNeverFromTheFile) {
-    const std::string menu = "-c \"a\x1b]0;owned\x07 \xC2\x9B" "b\"\n[default]\n";
+    const std::string menu =
+        "-c \"a\x1b]0;owned\x07 \xC2\x9B"
+        "b\"\n[default]\n";
     const Outcome colour = RunWith({u"menu.txt"}, menu, true);
     const Outcome plain = RunWith({u"menu.txt"}, menu, false);
     EXPECT_TRUE(Holds(colour.out, "\x1b[1mWindow\x1b[0m")) << colour.out;
@@ -173,7 +175,8 @@ TEST(JsonReport, AddsTheWarningsAndCountsTheOnesLeftOut) {
     std::string many;
     for (int n = 0; n < 1003; ++n) many += "junk\n";
     const Outcome crowded = RunWith({u"--json", u"menu.txt"}, many);
-    EXPECT_TRUE(Holds(crowded.out, "{\"line\":0,\"code\":\"more-warnings\",\"message\":\"3 more warnings are not listed\"}]}"));
+    EXPECT_TRUE(
+        Holds(crowded.out, "{\"line\":0,\"code\":\"more-warnings\",\"message\":\"3 more warnings are not listed\"}]}"));
 }
 
 }  // namespace

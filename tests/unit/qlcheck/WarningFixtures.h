@@ -41,7 +41,8 @@ inline const std::vector<WarningFixture>& WarningFixtures() {
         {"SecondValidColourIgnored", "-k \"1:2:3\"\n-k \"4:5:6\"\n", 2, "already-set",
          "the background colour \"1:2:3\" from line 1"},
         {"OptionInsideValue", Block("-e \"K:\\my-cat\\run.exe\" -b \"cat.bmp\"\n"), 2, "option-in-word",
-         "inside the value \"K:\\my-cat\\run.exe\" (the first -c on a line counts, wherever it stands) and takes \"-b\""},
+         "inside the value \"K:\\my-cat\\run.exe\" (the first -c on a line counts, wherever it stands) and takes "
+         "\"-b\""},
         {"OptionStartsLongerWord", "-color \"0:0:0\"\n", 1, "option-in-word", "inside the word \"-color\""},
         {"OptionInsideWord", "x-q \"Quit\"\n", 1, "option-in-word", "inside the word \"x-q\""},
         {"ValueTooLong", "-c \"" + std::string(126, 'v') + "\"\n", 1, "value-too-long", "126 characters"},
@@ -52,7 +53,8 @@ inline const std::vector<WarningFixture>& WarningFixtures() {
         {"ModeWithX", Block("-r \"1280x1024\"\n"), 2, "invalid-mode", "\"x1024\" stands where a colon belongs"},
         {"ModeBetweenBlocks", Block("-t \"A\"\n") + "-r \"800:600\"\n" + Block("-t \"B\"\n"), 4, "mode-outside-block",
          "the screen mode of entry 2"},
-        {"EndWithoutStart", "[DefaultEnd]\n" + Block("-t \"A\"\n"), 1, "stray-block-end", "the next block fills entry 2"},
+        {"EndWithoutStart", "[DefaultEnd]\n" + Block("-t \"A\"\n"), 1, "stray-block-end",
+         "the next block fills entry 2"},
         {"EndAfterTheEighthBlock", NineBlocks().substr(0, NineBlocks().rfind("[Default]\n")) + "[DefaultEnd]\n", 25,
          "stray-block-end", "empties its arguments"},
         {"BlockOpenAtEnd", "-c \"x\"\n[Default]\n-e \"C:\\a\\run.exe /x\"\n", 2, "block-open", "never closed"},
@@ -85,9 +87,7 @@ inline const std::vector<WarningFixture>& WarningFixtures() {
 }
 
 // The files the fixtures name, all in order (any other path is missing).
-inline void AddFixtureFiles(FakeFiles& files) {
-    files.File(u"cat.bmp").File(u"c.bmp").Directory(u"D:\\Apps");
-}
+inline void AddFixtureFiles(FakeFiles& files) { files.File(u"cat.bmp").File(u"c.bmp").Directory(u"D:\\Apps"); }
 
 struct CleanFixture {
     const char* name;
@@ -98,13 +98,15 @@ struct CleanFixture {
 inline const std::vector<CleanFixture>& CleanFixtures() {
     static const std::vector<CleanFixture> fixtures = {
         {"CommentsAndBlankLines", "! menu\n  \t! indented comment\n\n   \n"},
-        {"WorkedExample", "-k \"0:64:128\"\r\n" + Block("-e \"K:\\Tools\\run.exe /fast\"\n-m \"D:\\Apps\"\n-t \"Tools\"\n"
-                                                        "-r \"1280:1024\"\n") +
+        {"WorkedExample", "-k \"0:64:128\"\r\n" +
+                              Block("-e \"K:\\Tools\\run.exe /fast\"\n-m \"D:\\Apps\"\n-t \"Tools\"\n"
+                                    "-r \"1280:1024\"\n") +
                               Block("-e \"C:\\Game\\game.exe\"\n")},
         {"EmptyTitleThenTitle", Block("-t \"\"\n-t \"Tools\"\n")},
         {"LongestValue", "-c \"" + std::string(125, 'v') + "\"\n"},
         {"DashesInsideValues", Block("-e \"C:\\x\\run.exe -fast -X\" -t \"a - b\"\n")},
-        {"SeveralOptionsOnALine", "-c \"Menu\" -q \"Quit\" -k \"1:2:3\"\n" + Block("-t \"A\" -e \"C:\\a.exe\" -r \"800:600\"\n")},
+        {"SeveralOptionsOnALine",
+         "-c \"Menu\" -q \"Quit\" -k \"1:2:3\"\n" + Block("-t \"A\" -e \"C:\\a.exe\" -r \"800:600\"\n")},
         {"EqualsAndWordsBeforeValue", "-c = caption \"Menu\"\n"},
         {"EightBlocks", NineBlocks().substr(0, NineBlocks().rfind("[Default]\n"))},
         {"RepeatedCaptionAndImages", "-c \"A\"\n-c \"B\"\n-x \"c.bmp\"\n-x \"c.bmp\"\n"},

@@ -18,7 +18,8 @@ TEST(ClickFilterTest, DropsTheLeftPressOnEveryEntryButton) {
 
 TEST(ClickFilterTest, PassesOtherControlsAndEveryOtherMessage) {
     // Close, labels, banner, the caption static, the window itself, numbers no control has.
-    for (int id : {IDC_CLOSE_BUTTON, IDC_ENTRY0_LABEL, IDC_ENTRY7_LABEL, IDC_BANNER, IDC_CAPTION_STATIC, 0, 1021, 1037}) {
+    for (int id :
+         {IDC_CLOSE_BUTTON, IDC_ENTRY0_LABEL, IDC_ENTRY7_LABEL, IDC_BANNER, IDC_CAPTION_STATIC, 0, 1021, 1037}) {
         EXPECT_FALSE(ql::IsSwallowedClick(kLeftButtonDown, id)) << id;
     }
     // The double-click's second press arrives as WM_LBUTTONDBLCLK and must pass.

@@ -36,19 +36,18 @@ TEST_P(AvailabilityTestPathTest, TranslatesTheFirstCapitalKDrive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AvailabilityTestPathTest,
-    ::testing::Values(
-        TestPathCase{u"D:\\Apps\\Tool1", u"K:\\bin\\run.exe", u"D:\\Apps\\Tool1\\bin\\run.exe"},
-        // Joined unchanged: no separator added or removed.
-        TestPathCase{u"D:\\Data\\", u"K:\\TOOL\\RUN.EXE", u"D:\\Data\\\\TOOL\\RUN.EXE"},
-        TestPathCase{u"D:\\Data", u"K:RUN.EXE", u"D:\\DataRUN.EXE"},
-        // A small k is no drive to translate.
-        TestPathCase{u"D:\\Data", u"k:\\TOOL\\RUN.EXE", u"k:\\TOOL\\RUN.EXE"},
-        // No directory: a path from the root of the current drive.
-        TestPathCase{u"", u"K:\\TOOL\\RUN.EXE", u"\\TOOL\\RUN.EXE"},
-        // "K:" anywhere counts, and only its first occurrence.
-        TestPathCase{u"D:\\x", u"C:\\LINK:\\K:\\a.exe", u"D:\\x\\K:\\a.exe"},
-        TestPathCase{u"D:\\x", u"C:\\Game\\game.exe", u"C:\\Game\\game.exe"},
-        TestPathCase{u"D:\\x", u"", u""}));
+    ::testing::Values(TestPathCase{u"D:\\Apps\\Tool1", u"K:\\bin\\run.exe", u"D:\\Apps\\Tool1\\bin\\run.exe"},
+                      // Joined unchanged: no separator added or removed.
+                      TestPathCase{u"D:\\Data\\", u"K:\\TOOL\\RUN.EXE", u"D:\\Data\\\\TOOL\\RUN.EXE"},
+                      TestPathCase{u"D:\\Data", u"K:RUN.EXE", u"D:\\DataRUN.EXE"},
+                      // A small k is no drive to translate.
+                      TestPathCase{u"D:\\Data", u"k:\\TOOL\\RUN.EXE", u"k:\\TOOL\\RUN.EXE"},
+                      // No directory: a path from the root of the current drive.
+                      TestPathCase{u"", u"K:\\TOOL\\RUN.EXE", u"\\TOOL\\RUN.EXE"},
+                      // "K:" anywhere counts, and only its first occurrence.
+                      TestPathCase{u"D:\\x", u"C:\\LINK:\\K:\\a.exe", u"D:\\x\\K:\\a.exe"},
+                      TestPathCase{u"D:\\x", u"C:\\Game\\game.exe", u"C:\\Game\\game.exe"},
+                      TestPathCase{u"D:\\x", u"", u""}));
 
 TEST(EntryAvailabilityTest, LongestFieldsJoinWhole) {
     const std::u16string directory(127, u'd');

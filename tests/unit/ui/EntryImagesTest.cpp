@@ -45,19 +45,36 @@ TEST_F(EntryImagesTest, RefreshDecidesEachEntryThenShowsItsPictureAndClearsItsTe
     ql::RefreshEntries(entries, files, window);
 
     const std::vector<std::string> expected = {
-        "load a.bmp 200x168", "BM_SETIMAGE 1019 #1", "text 1019 ''",
-        "load b.bmp 200x168 mono", "BM_SETIMAGE 1025 #2", "disable 1025", "text 1025 ''",
+        "load a.bmp 200x168",
+        "BM_SETIMAGE 1019 #1",
+        "text 1019 ''",
+        "load b.bmp 200x168 mono",
+        "BM_SETIMAGE 1025 #2",
+        "disable 1025",
+        "text 1025 ''",
         // Entry 2: no block in the file, so no program: disabled without a picture.
-        "load  200x168 mono", "disable 1029", "text 1029 ''",
-        "load nofile.bmp 200x168", "text 1020 ''",
-        "load  200x168 mono", "disable 1027", "text 1027 ''",
-        "load  200x168 mono", "disable 1034", "text 1034 ''",
-        "load  200x168 mono", "disable 1035", "text 1035 ''",
-        "load  200x168 mono", "disable 1031", "text 1031 ''",
+        "load  200x168 mono",
+        "disable 1029",
+        "text 1029 ''",
+        "load nofile.bmp 200x168",
+        "text 1020 ''",
+        "load  200x168 mono",
+        "disable 1027",
+        "text 1027 ''",
+        "load  200x168 mono",
+        "disable 1034",
+        "text 1034 ''",
+        "load  200x168 mono",
+        "disable 1035",
+        "text 1035 ''",
+        "load  200x168 mono",
+        "disable 1031",
+        "text 1031 ''",
     };
     EXPECT_EQ(log.calls, expected);
     const int expectedAvailable[ql::kEntryCount] = {1, 0, 0, 1, 0, 0, 0, 0};
-    for (int i = 0; i < ql::kEntryCount; ++i) EXPECT_EQ(entries[static_cast<std::size_t>(i)].available, expectedAvailable[i]) << i;
+    for (int i = 0; i < ql::kEntryCount; ++i)
+        EXPECT_EQ(entries[static_cast<std::size_t>(i)].available, expectedAvailable[i]) << i;
 }
 
 TEST_F(EntryImagesTest, MissingButtonLoadsNothingAndDisablesNothing) {
@@ -75,9 +92,8 @@ TEST_F(EntryImagesTest, CloseAndBannerPicturesTakeTheirControlsSizeAndMessage) {
     // A picture that does not load leaves the earlier one in place.
     ql::LoadBannerImage(u"broken.bmp", window);
     const std::vector<std::string> expected = {
-        "load close.bmp 68x55",   "BM_SETIMAGE 2 #1",
-        "load banner.bmp 1024x78", "STM_SETIMAGE 1036 #2",
-        "load broken.bmp 1024x78",
+        "load close.bmp 68x55", "BM_SETIMAGE 2 #1",        "load banner.bmp 1024x78",
+        "STM_SETIMAGE 1036 #2", "load broken.bmp 1024x78",
     };
     EXPECT_EQ(log.calls, expected);
 }
@@ -88,7 +104,7 @@ TEST_F(EntryImagesTest, TitleGoesToTheButtonThenToTheLabelOfItsEntry) {
     ql::ShowEntryTitle(8, u"Ninth", window);
     ql::ShowEntryTitle(-1, u"Minus", window);
     const std::vector<std::string> expected = {
-        "text 1029 'Main'", "text 1024 'Main'", "text 1031 ''", "text 1038 ''",
+        "text 1029 'Main'",  "text 1024 'Main'",  "text 1031 ''",      "text 1038 ''",
         "text 1019 'Ninth'", "text 1022 'Ninth'", "text 1019 'Minus'", "text 1022 'Minus'",
     };
     EXPECT_EQ(log.calls, expected);
@@ -105,8 +121,8 @@ TEST_F(EntryImagesTest, TheReadersViewPutsEachChangeOnItsControl) {
     view.SetEntryTitle(1, u"Mail");
     view.ReportMissingConfiguration(u"gone.txt");
     const std::vector<std::string> expected = {
-        "text 1023 'Menu'", "text 2 'Leave'", "load close.bmp 68x55", "BM_SETIMAGE 2 #1", "load  1024x78",
-        "text 1025 'Mail'", "text 1026 'Mail'",
+        "text 1023 'Menu'", "text 2 'Leave'",   "load close.bmp 68x55", "BM_SETIMAGE 2 #1",
+        "load  1024x78",    "text 1025 'Mail'", "text 1026 'Mail'",
     };
     EXPECT_EQ(log.calls, expected);
     EXPECT_EQ(missing, std::vector<std::string>{"gone.txt"});

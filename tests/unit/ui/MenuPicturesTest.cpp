@@ -23,7 +23,8 @@ TEST(MenuPictures, CloseAndBannerAsReadThenEntriesInOrderEachOnce) {
         "[Default]\r\n-e \"no-picture.exe\"\r\n[DefaultEnd]\r\n"
         "[Default]\r\n-b \"shared.png\"\r\n[DefaultEnd]\r\n"
         "[Default]\r\n-b \"photo.jpg\"\r\n[DefaultEnd]\r\n";
-    EXPECT_EQ(PicturesOf(menu), (std::vector<std::u16string>{u"banner.png", u"close.gif", u"shared.png", u"photo.jpg"}));
+    EXPECT_EQ(PicturesOf(menu),
+              (std::vector<std::u16string>{u"banner.png", u"close.gif", u"shared.png", u"photo.jpg"}));
 }
 
 TEST(MenuPictures, NoneWhenTheMenuDoesNotOpen) {

@@ -37,12 +37,12 @@ public:
     }
     ImageHandle LoadPicture(int, ImageControl, std::u16string_view path, PixelSize size, bool monochrome) override {
         log_.Add("load " + Narrow(path) + " " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-                       (monochrome ? " mono" : ""));
+                 (monochrome ? " mono" : ""));
         return loadable.count(Narrow(path)) ? ++lastImage : kNoImage;
     }
     void SetControlImage(int controlId, ImageControl kind, ImageHandle image) override {
         log_.Add(std::string(kind == ImageControl::Button ? "BM_SETIMAGE " : "STM_SETIMAGE ") +
-                       std::to_string(controlId) + " #" + std::to_string(image));
+                 std::to_string(controlId) + " #" + std::to_string(image));
     }
     void DisableControl(int controlId) override { log_.Add("disable " + std::to_string(controlId)); }
     void HideControl(int controlId) override { log_.Add("hide " + std::to_string(controlId)); }

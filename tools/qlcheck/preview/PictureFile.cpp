@@ -71,10 +71,14 @@ private:
 
 // The fixed literal/length code of a symbol 0..287.
 void FixedSymbol(BitWriter& bits, int symbol) {
-    if (symbol < 144) bits.Code(0x30 + symbol, 8);
-    else if (symbol < 256) bits.Code(0x190 + symbol - 144, 9);
-    else if (symbol < 280) bits.Code(symbol - 256, 7);
-    else bits.Code(0xC0 + symbol - 280, 8);
+    if (symbol < 144)
+        bits.Code(0x30 + symbol, 8);
+    else if (symbol < 256)
+        bits.Code(0x190 + symbol - 144, 9);
+    else if (symbol < 280)
+        bits.Code(symbol - 256, 7);
+    else
+        bits.Code(0xC0 + symbol - 280, 8);
 }
 
 constexpr int kMinMatch = 3;
@@ -140,7 +144,7 @@ std::string EncodePng(const RgbImage& image) {
     PutBigEndian(header, static_cast<std::uint32_t>(image.width));
     PutBigEndian(header, static_cast<std::uint32_t>(image.height));
     header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, filtered rows, no interlace
-    std::string stream("\x78\x01", 2);               // zlib: deflate with a 32 KB window, no dictionary
+    std::string stream("\x78\x01", 2);                 // zlib: deflate with a 32 KB window, no dictionary
     stream += Deflate(filtered);
     PutBigEndian(stream, Adler32(filtered));
 
@@ -162,9 +166,9 @@ std::string EncodeBmp(const RgbImage& image) {
     PutLittleEndian(bmp, 40, 4);  // BITMAPINFOHEADER
     PutLittleEndian(bmp, static_cast<std::uint32_t>(image.width), 4);
     PutLittleEndian(bmp, static_cast<std::uint32_t>(image.height), 4);  // positive: bottom-up
-    PutLittleEndian(bmp, 1, 2);                                          // planes
-    PutLittleEndian(bmp, 24, 2);                                         // bits a pixel
-    PutLittleEndian(bmp, 0, 4);                                          // BI_RGB
+    PutLittleEndian(bmp, 1, 2);                                         // planes
+    PutLittleEndian(bmp, 24, 2);                                        // bits a pixel
+    PutLittleEndian(bmp, 0, 4);                                         // BI_RGB
     PutLittleEndian(bmp, pixelBytes, 4);
     PutLittleEndian(bmp, 2835, 4);  // 72 dpi
     PutLittleEndian(bmp, 2835, 4);

@@ -102,8 +102,8 @@ Tone AvailabilityTone(Availability availability) {
 
 void WriteEntries(Writer& w, const CheckResult& r) {
     using Row = std::vector<std::string>;
-    std::vector<Row> rows = {{"#", "Title", "Program", "Arguments", "K: directory", "Mode", "Image", "Tested path",
-                              "Available"}};
+    std::vector<Row> rows = {
+        {"#", "Title", "Program", "Arguments", "K: directory", "Mode", "Image", "Tested path", "Available"}};
     for (int i = 0; i < kEntryCount; ++i) {
         const LaunchEntry& e = r.entries[static_cast<std::size_t>(i)];
         const EntryFacts& f = r.facts.entries[static_cast<std::size_t>(i)];
@@ -200,8 +200,8 @@ void WriteWarnings(Writer& w, const WarningList& warnings) {
 std::string WriteTextReport(const CheckResult& r, bool colour) {
     Writer w(colour);
     w.Text("Menu file ", Tone::Heading);
-    w.Line(Printable(Quote(r.config.configPath.view())) + ", read with the command tail: " +
-           Printable(ToUtf8(r.commandTail)));
+    w.Line(Printable(Quote(r.config.configPath.view())) +
+           ", read with the command tail: " + Printable(ToUtf8(r.commandTail)));
     if (!r.opened) {
         w.Line(NotOpenedText(r.notOpened), Tone::Bad);
         w.Line("The launcher cannot open this file: it would show \"File Not Found!\" and end.", Tone::Bad);
@@ -217,8 +217,7 @@ std::string WriteTextReport(const CheckResult& r, bool colour) {
     WritePictures(w, r);
     if (r.probed) {
         w.Line();
-        w.Line(r.driveK ? "Drive K: stands for " + Printable(Quote(*r.driveK)) +
-                              " now; each launch maps it anew."
+        w.Line(r.driveK ? "Drive K: stands for " + Printable(Quote(*r.driveK)) + " now; each launch maps it anew."
                         : std::string("Drive K: is not mapped now."));
     }
     w.Line();

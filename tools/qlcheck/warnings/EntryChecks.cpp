@@ -100,7 +100,8 @@ std::optional<PictureCheck> CheckImage(std::u16string_view path, std::uint64_t l
     check.warned = true;  // every way but a readable file ends in a warning
     if (OnDriveK(path)) {
         warnings.Add(line, "image-on-k", [&] {
-            return what + " " + Quote(path) + " lies on K:, but images are loaded at start-up, when K: still "
+            return what + " " + Quote(path) +
+                   " lies on K:, but images are loaded at start-up, when K: still "
                    "stands for the directory of the last entry launched (or nothing); name its real place";
         });
         return check;
@@ -109,7 +110,8 @@ std::optional<PictureCheck> CheckImage(std::u16string_view path, std::uint64_t l
     const char* unread = kind == PathKind::File && !seams.files.MayRead(path) ? kMayNotBeRead : WhyNotLookedAt(kind);
     if (kind == PathKind::Missing) {
         warnings.Add(line, "image-missing", [&] {
-            return what + " " + Quote(path) + " does not exist (a relative path counts from the directory the "
+            return what + " " + Quote(path) +
+                   " does not exist (a relative path counts from the directory the "
                    "launcher is started in)";
         });
     } else if (unread != nullptr) {
@@ -168,9 +170,11 @@ void CheckSplit(const LaunchEntry& entry, const TakenValue& program, CheckFileSy
         longer.mapDirectory = entry.mapDirectory;
         if (files.Kind(AvailabilityTestPath(longer)) != PathKind::File) continue;
         warnings.Add(program.line, "split-path", [&] {
-            return "the program text " + Quote(whole) + " is cut at the first blank behind its first backslash: the "
-                   "launcher takes " + Quote(entry.programPath.view()) + " as the program and " +
-                   Quote(entry.programArgs.view()) + " as its arguments, but " + Quote(longer.programPath.view()) +
+            return "the program text " + Quote(whole) +
+                   " is cut at the first blank behind its first backslash: the "
+                   "launcher takes " +
+                   Quote(entry.programPath.view()) + " as the program and " + Quote(entry.programArgs.view()) +
+                   " as its arguments, but " + Quote(longer.programPath.view()) +
                    " exists; a path with blanks needs its short (8.3) name";
         });
         return;
@@ -203,8 +207,7 @@ EntryChecks CheckEntries(const LaunchEntries& entries, const ReadFacts& facts, c
         EntryCheck& check = checks[static_cast<std::size_t>(i)];
         check.testPath = AvailabilityTestPath(entry);
         check.prerequisite = PrerequisiteFile(i);
-        check.availability =
-            DecideAvailability(i, entry, [&](std::u16string_view path) { return Look(files, path); });
+        check.availability = DecideAvailability(i, entry, [&](std::u16string_view path) { return Look(files, path); });
 
         CheckMapDirectory(fact.mapDirectory, files, warnings);
         CheckSplit(entry, fact.program, files, warnings);

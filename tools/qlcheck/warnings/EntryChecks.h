@@ -37,10 +37,10 @@ struct WindowPictures {
 };
 
 struct EntryCheck {
-    std::u16string testPath;          // the program's path after the K: translation
-    std::u16string_view prerequisite; // the fixed file entries 3 and 6 need as well, else empty
+    std::u16string testPath;           // the program's path after the K: translation
+    std::u16string_view prerequisite;  // the fixed file entries 3 and 6 need as well, else empty
     Availability availability = Availability::NoProgram;
-    std::optional<ModeTest> modeTest; // what the display said to the entry's screen mode, if asked
+    std::optional<ModeTest> modeTest;     // what the display said to the entry's screen mode, if asked
     std::optional<PictureCheck> picture;  // the button's picture, when the entry names one
 };
 

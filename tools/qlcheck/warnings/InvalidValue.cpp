@@ -25,7 +25,8 @@ std::string Explain(std::u16string_view text, const ValueReading<Value>& reading
         case ValueFault::ColonExpected: return "\"" + rest() + "\" stands where a colon belongs" + expected;
         case ValueFault::NotANumber: return "not a number at \"" + rest() + "\"" + expected;
         case ValueFault::ComponentOutOfRange:
-            return std::to_string(reading.offending) + " is out of range (0 to " + std::to_string(kMaxColourComponent) + ")";
+            return std::to_string(reading.offending) + " is out of range (0 to " + std::to_string(kMaxColourComponent) +
+                   ")";
         case ValueFault::NotAboveZero: return "width and height must both be above 0";
         case ValueFault::Square: return "square: the launcher takes only modes wider than high";
         case ValueFault::HigherThanWide: return "higher than wide: the launcher takes only modes wider than high";

@@ -61,8 +61,9 @@ void ReadChecker::CheckLineEnds(const LineEvent& line) {
     if (utf16_) return;
     if (line.raw.hasLoneCr) {
         warnings_.Add(line.raw.number, "cr-line-end", [] {
-            return std::string("a CR that does not end the line: lines end only at LF (or CR LF), so text joined by "
-                               "CR-only line ends is read as one long line");
+            return std::string(
+                "a CR that does not end the line: lines end only at LF (or CR LF), so text joined by "
+                "CR-only line ends is read as one long line");
         });
     }
     if (line.raw.nulCut) {
@@ -94,10 +95,10 @@ void ReadChecker::CheckOptionLikeWords() {
         if (known && (!longer || shape_.FirstOccurrence(position))) return;
         lineNoticed_ = true;
         warnings_.Add(lineNumber_, "unknown-option", [&] {
-            std::string message = Quote(shape_.WordAround(position)) +
-                                  " is no option of the launcher and is ignored (options: " +
-                                  OptionNames(OptionScope::AnyLine) + ", and " + OptionNames(OptionScope::InsideBlock) +
-                                  " inside a block; names are case-sensitive)";
+            std::string message =
+                Quote(shape_.WordAround(position)) +
+                " is no option of the launcher and is ignored (options: " + OptionNames(OptionScope::AnyLine) +
+                ", and " + OptionNames(OptionScope::InsideBlock) + " inside a block; names are case-sensitive)";
             if (letter >= u'A' && letter <= u'Z' && IsOptionLetter(static_cast<char16_t>(letter - u'A' + u'a'))) {
                 message += "; did you mean -" + std::string(1, static_cast<char>(letter - 'A' + 'a')) + "?";
             }
@@ -111,7 +112,8 @@ void ReadChecker::FinishExaminedLine() {
     examinedLinePending_ = false;
     if (lineNoticed_ || utf16_) return;
     warnings_.Add(lineNumber_, "ignored-line", [] {
-        return "this line holds no option and no block marker and is ignored; comment lines start with " + CommentMark();
+        return "this line holds no option and no block marker and is ignored; comment lines start with " +
+               CommentMark();
     });
 }
 

@@ -47,41 +47,34 @@ void ReadChecker::CheckOption(const OptionEvent& option) {
     }
     lineNoticed_ = true;
     switch (option.outcome) {
-        case OptionOutcome::Taken:
-            RememberTaken(option);
-            break;
-        case OptionOutcome::AlreadySet:
-            WarnAlreadySet(option);
-            break;
+        case OptionOutcome::Taken: RememberTaken(option); break;
+        case OptionOutcome::AlreadySet: WarnAlreadySet(option); break;
         case OptionOutcome::OutsideBlock:
             warnings_.Add(option.lineNumber, "outside-block", [&] {
                 return ToUtf8(option.option) + " stands outside a block and is ignored: " + OptionSubject(option.id) +
                        " of an entry is read only between " + StartMarker() + " and " + EndMarker();
             });
             break;
-        default:
-            WarnIgnoredValue(option);
+        default: WarnIgnoredValue(option);
     }
 }
 
 void ReadChecker::WarnMisplaced(const OptionEvent& option) {
     warnings_.Add(option.lineNumber, "option-in-word", [&] {
         const std::string name = ToUtf8(option.option);
-        std::string message = shape_.InsideQuotes(option.position)
-                                  ? "the launcher finds " + name + " inside the value " +
-                                        Excerpt(shape_.QuotedValueAround(option.position))
-                                  : "the launcher finds " + name + " inside the word " +
-                                        Quote(shape_.WordAround(option.position));
+        std::string message =
+            shape_.InsideQuotes(option.position)
+                ? "the launcher finds " + name + " inside the value " +
+                      Excerpt(shape_.QuotedValueAround(option.position))
+                : "the launcher finds " + name + " inside the word " + Quote(shape_.WordAround(option.position));
         message += " (the first " + name + " on a line counts, wherever it stands)";
         switch (option.outcome) {
             case OptionOutcome::Taken:
                 return message + " and takes " + Quote(option.value) + " as " + OptionSubject(option.id);
-            case OptionOutcome::EmptyValue:
-                return message + "; the value it finds there is empty";
+            case OptionOutcome::EmptyValue: return message + "; the value it finds there is empty";
             case OptionOutcome::InvalidValue:
                 return message + "; the value it finds there, " + Quote(option.value) + ", is not valid";
-            default:
-                return message + "; the value it finds there is too long and ignored";
+            default: return message + "; the value it finds there is too long and ignored";
         }
     });
 }
@@ -90,14 +83,12 @@ void ReadChecker::WarnIgnoredValue(const OptionEvent& option) {
     const std::string name = ToUtf8(option.option);
     switch (option.outcome) {
         case OptionOutcome::EmptyValue:
-            warnings_.Add(option.lineNumber, "empty-value", [&] {
-                return name + " has an empty value, which changes nothing";
-            });
+            warnings_.Add(option.lineNumber, "empty-value",
+                          [&] { return name + " has an empty value, which changes nothing"; });
             break;
         case OptionOutcome::NoQuotedValue:
-            warnings_.Add(option.lineNumber, "no-quoted-value", [&] {
-                return name + " is not followed by a value in double quotes and is ignored";
-            });
+            warnings_.Add(option.lineNumber, "no-quoted-value",
+                          [&] { return name + " is not followed by a value in double quotes and is ignored"; });
             break;
         case OptionOutcome::TooLong:
             warnings_.Add(option.lineNumber, "value-too-long", [&] {
@@ -117,8 +108,7 @@ void ReadChecker::WarnIgnoredValue(const OptionEvent& option) {
                 });
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -136,7 +126,7 @@ void ReadChecker::WarnAlreadySet(const OptionEvent& option) {
     warnings_.Add(option.lineNumber, "already-set", [&] {
         const TakenValue& current = inForce();
         const std::string owner = MenuOptionFor(option.id).scope == OptionScope::AnyLine ? std::string("the window")
-                                                                                          : EntryName(option.entryIndex);
+                                                                                         : EntryName(option.entryIndex);
         std::string message = ToUtf8(option.option);
         if (!option.value.empty()) message += " " + Quote(option.value);
         message += " is ignored: " + owner + " already has " + OptionSubject(option.id);

@@ -24,7 +24,7 @@ struct EntryFacts {
     TakenValue mapDirectory;
     TakenValue program;  // the whole -e value, arguments included
     TakenValue image;
-    TakenValue title;    // the last title the window was given for this entry
+    TakenValue title;  // the last title the window was given for this entry
     std::uint64_t modeLine = 0;
     std::uint64_t blockLine = 0;  // the [Default] line of the entry's first block, 0 for none
 };
@@ -40,7 +40,7 @@ struct ReadFacts {
     TakenValue background;  // the -k that made the background; not taken: the default
     TakenValue closeImage;  // the last value passed to the window
     TakenValue bannerImage;
-    std::vector<TakenValue> closeImages;   // distinct paths, first line of each
+    std::vector<TakenValue> closeImages;  // distinct paths, first line of each
     std::vector<TakenValue> bannerImages;
     std::array<EntryFacts, kEntryCount> entries;
 };

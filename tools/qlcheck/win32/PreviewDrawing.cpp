@@ -100,8 +100,8 @@ void DrawControl(HWND control, HDC dc, const RECT& place) {
 // each other paint in that order on the screen, so a lower control covers an upper one
 // where they overlap.
 void DrawClientArea(HWND window, HDC dc, int width, int height) {
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
-                                                       reinterpret_cast<LPARAM>(window)));
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(window, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window)));
     if (brush == nullptr) brush = GetSysColorBrush(COLOR_3DFACE);
     RECT client{0, 0, width, height};
     FillRect(dc, &client, brush);

@@ -15,7 +15,8 @@ namespace {
 
 // The launcher window's template, copied so that it can be created hidden.
 std::vector<DWORD> HiddenTemplate(HMODULE module) {
-    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDD_QLAUNCHER_DIALOG), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
+    const HRSRC found =
+        FindResourceW(module, MAKEINTRESOURCEW(IDD_QLAUNCHER_DIALOG), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
     const HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
     const DWORD size = found != nullptr ? SizeofResource(module, found) : 0;
@@ -34,9 +35,10 @@ std::vector<DWORD> HiddenTemplate(HMODULE module) {
 void InitCommonControlsOfContext() {
     const HMODULE controls = LoadLibraryW(L"comctl32.dll");
     using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const auto init = controls != nullptr ? reinterpret_cast<Init>(reinterpret_cast<void (*)()>(
-                                                GetProcAddress(controls, "InitCommonControlsEx")))
-                                          : nullptr;
+    const auto init =
+        controls != nullptr
+            ? reinterpret_cast<Init>(reinterpret_cast<void (*)()>(GetProcAddress(controls, "InitCommonControlsEx")))
+            : nullptr;
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
     if (init != nullptr) init(&classes);
 }
@@ -64,8 +66,10 @@ bool LauncherResources::Load(std::string& error) {
         context_ = CreateActCtxW(&manifest);
         return true;
     }
-    error = "qlcheck: --preview draws with the launcher's own window and needs QLauncher.exe beside "
-            "qlcheck.exe: cannot load \"" + ToUtf8(path) + "\"\n";
+    error =
+        "qlcheck: --preview draws with the launcher's own window and needs QLauncher.exe beside "
+        "qlcheck.exe: cannot load \"" +
+        ToUtf8(path) + "\"\n";
     return false;
 }
 
@@ -77,9 +81,8 @@ bool CPreviewDlg::Create(const LauncherResources& resources, std::string& error)
     ULONG_PTR cookie = 0;
     const bool activated = resources.context() != INVALID_HANDLE_VALUE && ActivateActCtx(resources.context(), &cookie);
     InitCommonControlsOfContext();
-    const bool created =
-        !hidden.empty() &&
-        CreateIndirect(reinterpret_cast<const DLGTEMPLATE*>(hidden.data()), resources.module(), HWND_MESSAGE);
+    const bool created = !hidden.empty() && CreateIndirect(reinterpret_cast<const DLGTEMPLATE*>(hidden.data()),
+                                                           resources.module(), HWND_MESSAGE);
     if (activated) DeactivateActCtx(0, cookie);
     if (created) return true;
     error = "qlcheck: the launcher window cannot be made from QLauncher.exe's template for the preview\n";

@@ -47,7 +47,8 @@ std::string Win32CheckFileSystem::ReadStart(std::u16string_view path, std::size_
     std::string bytes(count, '\0');
     DWORD got = 0;
     // Only a file on disk is read: reading a device or pipe could wait forever.
-    if (GetFileType(file) != FILE_TYPE_DISK || !ReadFile(file, bytes.data(), static_cast<DWORD>(count), &got, nullptr)) {
+    if (GetFileType(file) != FILE_TYPE_DISK ||
+        !ReadFile(file, bytes.data(), static_cast<DWORD>(count), &got, nullptr)) {
         got = 0;
     }
     CloseHandle(file);

@@ -19,7 +19,8 @@ NotOpened ReasonForError(DWORD error, std::u16string_view path) {
         case ERROR_ACCESS_DENIED: {
             // A directory does not open as a file and says "access denied".
             const DWORD attributes = GetFileAttributesW(WideCopy(path).c_str());
-            const bool directory = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            const bool directory =
+                attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
             return directory ? NotOpened::Directory : NotOpened::NoPermission;
         }
         case ERROR_SHARING_VIOLATION:

@@ -14,9 +14,9 @@ namespace {
 // The system's words for an error number, without the line end it adds.
 std::string SystemErrorText(DWORD code) {
     wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
     if (length == 0) return "error " + std::to_string(code);
     std::string words = ToUtf8(AsUtf16(std::wstring_view(text, length)));
     LocalFree(text);
@@ -35,8 +35,8 @@ bool WriteWholeFile(std::u16string_view path, const std::string& bytes, std::str
         return false;
     }
     DWORD written = 0;
-    const bool wrote = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                       written == bytes.size();
+    const bool wrote =
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
     if (!wrote) reason = SystemErrorText(GetLastError());
     const bool closed = CloseHandle(file);
     if (wrote && !closed) reason = SystemErrorText(GetLastError());

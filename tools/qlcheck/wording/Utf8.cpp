@@ -75,7 +75,7 @@ std::u16string Decode(std::string_view text, IllFormed illFormed) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const Sequence sequence = lead < 0x80            ? Sequence{1, 0x7F, 0}
+        const Sequence sequence = lead < 0x80             ? Sequence{1, 0x7F, 0}
                                   : (lead & 0xE0) == 0xC0 ? Sequence{2, 0x1F, 0x80}
                                   : (lead & 0xF0) == 0xE0 ? Sequence{3, 0x0F, 0x800}
                                   : (lead & 0xF8) == 0xF0 ? Sequence{4, 0x07, 0x10000}
