@@ -18,7 +18,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >&2
 }
 
-install_missing cmake g++ make libgtest-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev \
+install_missing cmake g++ make libgtest-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev clang-format-14 \
                 g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap time
 
 # A package can be "installed" with a file of its gone; the cross tools are what the build runs.
