@@ -1,6 +1,7 @@
 #include "win32/platform/PictureDecoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -40,6 +41,12 @@ public:
 private:
     HANDLE handle_;
 };
+
+// The file's first bytes, enough to tell its format; empty when it has fewer.
+std::string_view ReadSignature(FileHandle& file, std::array<char, kSignatureBytes>& start) {
+    const bool readable = file.IsDiskFile() && file.ReadExactly(start.data(), kSignatureBytes);
+    return {start.data(), readable ? kSignatureBytes : 0};
+}
 
 bool IsDecodedFormat(PictureKind format) { return LauncherShowsFormat(format) && format != PictureKind::Bmp; }
 
@@ -110,11 +117,16 @@ std::optional<DecodedPicture> Decode(IStream* stream) {
 
 }  // namespace
 
+bool IsDecodedPictureFile(const wchar_t* path) {
+    FileHandle file(path);
+    std::array<char, kSignatureBytes> start;
+    return IsDecodedFormat(ReadPictureHeader(ReadSignature(file, start)).format);
+}
+
 PictureDecoding DecodePictureFile(const wchar_t* path) {
     FileHandle file(path);
-    char start[kSignatureBytes];
-    const bool readable = file.IsDiskFile() && file.ReadExactly(start, sizeof start);
-    const std::string_view signature(start, readable ? sizeof start : 0);
+    std::array<char, kSignatureBytes> start;
+    const std::string_view signature = ReadSignature(file, start);
     PictureDecoding result;
     result.decoded = IsDecodedFormat(ReadPictureHeader(signature).format);
     if (!result.decoded) return result;

@@ -22,6 +22,9 @@ struct PictureDecoding {
     std::optional<DecodedPicture> picture;  // none: damaged, too large, or GDI+ missing
 };
 
+// Whether the file's first bytes say PNG, JPEG or GIF.
+bool IsDecodedPictureFile(const wchar_t* path);
+
 PictureDecoding DecodePictureFile(const wchar_t* path);
 
 }  // namespace ql::win32

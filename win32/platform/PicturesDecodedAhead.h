@@ -10,8 +10,8 @@
 
 namespace ql::win32 {
 
-// Reads the menu the command tail names and starts decoding its pictures; does nothing when it
-// names none. Called once, before the window is made.
+// Reads the menu the command tail names and starts decoding its PNG, JPEG and GIF pictures;
+// does nothing when it names none. Called once, before the window is made.
 void StartDecodingMenuPictures(std::u16string_view commandTail);
 
 // What was decoded ahead for path, handed over once (waiting for the decoding to end); none
