@@ -32,8 +32,10 @@ enum class PictureKind {
 // The most pixels a picture may declare (width x height, also for a GIF's first frame): 2048 x
 // 2048, or a 16:9 picture of 2730 x 1536; ample for a button or the 1024 x 78 banner. Decoding
 // one at the limit holds start-up about half a second (Wine on a 2-core PC) and needs at most
-// 4 MP x 15 bytes (GDI+'s decoded form at up to 8 bytes a pixel for 16 bits a channel, the
-// 4-byte copy it hands out and the 3-byte bitmap made of it) plus the file: under 80 MB.
+// 4 MP x 16 bytes at once (GDI+'s decoded form at up to 8 bytes a pixel for 16 bits a channel,
+// the 4-byte copy it hands out and the launcher's 4-byte copy of that, later made a 3-byte
+// bitmap) plus the file: under 80 MB. The pictures decoded ahead while the window is made hold
+// at most 4 MP x 4 bytes (16 MB) more between them.
 constexpr std::uint64_t kMaxPicturePixels = 2048ull * 2048ull;
 // The largest picture file that is read into memory to be decoded.
 constexpr std::uint64_t kMaxPictureFileBytes = 16ull * 1024 * 1024;
