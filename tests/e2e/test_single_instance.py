@@ -10,10 +10,16 @@ REFUSED_WITHIN = 30  # seconds: a refused start ends at once; this only bounds t
 
 class SingleInstance(LauncherTestCase):
     def start_titled_window(self, title, *options):
+        """The window once it shows as asked: it exists a moment before it is shown."""
         s = self.session
         s.run(s.env.program("TitledWindow.exe"), title, *options)
-        return wait_until(lambda: [w for w in s.inspect()["windows"] if w["title"] == title], 60,
-                          f"the window {title!r}")[0]
+        visible = "--hidden" not in options
+        minimised = "--minimised" in options
+
+        def shown():
+            return [w for w in s.inspect()["windows"]
+                    if w["title"] == title and w["visible"] == visible and w["minimised"] == minimised]
+        return wait_until(shown, 60, f"the window {title!r} shown as {options or 'visible'}")[0]
 
     def test_any_window_with_exactly_the_title_refuses_a_new_launcher(self):
         s = self.session
