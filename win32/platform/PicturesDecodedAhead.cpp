@@ -33,7 +33,7 @@ void DecodeAllWithinLimit() {
     std::uint64_t held = 0;
     for (const std::u16string& path : ahead->paths) {
         PictureDecoding decoding = DecodePictureFile(AsWide(path.c_str()));
-        if (!decoding.decoded) continue;  // changed into a bitmap since it was looked at
+        if (!decoding.decoded) continue;  // no longer a PNG, JPEG or GIF since it was looked at
         const DecodedPicture* picture = decoding.picture ? &*decoding.picture : nullptr;
         const std::uint64_t pixels = picture ? std::uint64_t{picture->width} * picture->height : 0;
         if (held + pixels > kMaxPicturePixels) continue;
@@ -56,9 +56,10 @@ DWORD WINAPI DecodeAll(void*) {
 void StartDecodingMenuPictures(std::u16string_view commandTail) {
     Win32ConfigFiles menu;
     std::vector<std::u16string> pictures = MenuPictures(commandTail, menu);
-    // Bitmaps are read where they are shown: a menu of bitmaps starts no thread at all.
-    const auto isBitmap = [](const std::u16string& path) { return !IsDecodedPictureFile(AsWide(path.c_str())); };
-    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), isBitmap), pictures.end());
+    // Bitmaps (and whatever else the image loader is given) are read where they are shown: a
+    // menu without a PNG, JPEG or GIF starts no thread at all.
+    const auto forTheLoader = [](const std::u16string& path) { return !IsDecodedPictureFile(AsWide(path.c_str())); };
+    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), forTheLoader), pictures.end());
     if (pictures.empty() || ahead != nullptr) return;
     ahead = new DecodedAhead;
     ahead->paths = std::move(pictures);
