@@ -23,10 +23,26 @@ from qlharness.constants import DESKTOP_SIZE  # noqa: E402
 from qlharness.desktop import Desktop  # noqa: E402
 from qlharness.display import PrivateDisplay  # noqa: E402
 from qlharness.screen import Screenshot  # noqa: E402
+from qlharness.waiting import WaitTimeout, wait_until  # noqa: E402
 
 
 def reachable(display):
     return subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0
+
+
+def settled_screenshot(display, save_png, timeout=20):
+    """The screen saved once two screenshots in a row agree: the window paints its buttons one
+    after another after it shows. After timeout seconds the last one is kept as it is."""
+    shots = [Screenshot.capture(display)]
+
+    def settled():
+        shots.append(Screenshot.capture(display))
+        return shots[-1].rgb == shots[-2].rgb
+    try:
+        wait_until(settled, timeout, "the launcher's window to finish painting", interval=0.2)
+    except WaitTimeout:
+        pass
+    Screenshot.capture(display, save_png)
 
 
 def main():
@@ -66,7 +82,7 @@ def main():
             print(f"The launcher ended early (exit code {launcher.returncode}).", file=sys.stderr)
             return 1
         screenshot = os.path.abspath(os.path.join(args.build, "launcher-screenshot.png"))
-        Screenshot.capture(display, screenshot)
+        settled_screenshot(display, screenshot)
         with open(os.path.splitext(screenshot)[0] + ".json", "w", encoding="utf-8") as f:
             json.dump(window, f, indent=1)
         print(screenshot, flush=True)
