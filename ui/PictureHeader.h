@@ -50,9 +50,29 @@ enum class PictureProblem {
     TooManyPixels,  // more than kMaxPicturePixels
 };
 
+// A rectangle of pixels inside a picture, from its top left corner.
+struct PixelRect {
+    int left;
+    int top;
+    int width;
+    int height;
+    friend bool operator==(PixelRect a, PixelRect b) {
+        return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+    }
+};
+
+// How the stored pixels are turned to stand upright (EXIF's orientation tag, 1 to 8): 1 as
+// stored, 2 mirrored, 3 turned half round, 4 flipped, 5 to 8 the same with rows and columns
+// exchanged (so a stored W x H picture stands H x W).
+constexpr int kUpright = 1;
+
 struct PictureHeader {
     PictureKind format = PictureKind::Unknown;
     std::optional<PixelSize> size;  // as the header declares it, when it could be read
+    // GIF only: where the first frame lies on the logical screen that size declares.
+    std::optional<PixelRect> gifFirstFrame;
+    // JPEG (EXIF in APP1) and PNG (eXIf): how the stored pixels are turned upright.
+    int orientation = kUpright;
     // GIF only: the bytes up to the end of the first frame's image data; the decoder gets
     // these and a trailer byte, so that it never walks the other frames.
     std::size_t gifFirstFrameEnd = 0;
