@@ -78,12 +78,25 @@ bool IsJpegFrameMarker(std::uint32_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// The next marker from at on, as decoders find it: stray bytes before the 0xFF (junk behind a
+// segment), fill bytes (more 0xFF) and stuffed zeros (0xFF 0x00) are skipped. Leaves at behind
+// the marker; 0 when the bytes end first.
+std::uint32_t NextJpegMarker(std::string_view bytes, std::size_t& at) {
+    while (true) {
+        at = bytes.find('\xFF', at);
+        if (at == std::string_view::npos) return 0;
+        while (at < bytes.size() && Byte(bytes, at) == 0xFF) ++at;
+        if (at >= bytes.size()) return 0;
+        const std::uint32_t marker = Byte(bytes, at++);
+        if (marker != 0) return marker;
+    }
+}
+
 PictureHeader ReadJpeg(std::string_view bytes) {
     std::size_t at = 2;  // behind SOI
     while (true) {
-        while (at < bytes.size() && Byte(bytes, at) == 0xFF) ++at;  // a marker and its fill bytes
-        if (at >= bytes.size()) break;
-        const std::uint32_t marker = Byte(bytes, at++);
+        const std::uint32_t marker = NextJpegMarker(bytes, at);
+        if (marker == 0) break;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
         if (marker == 0xD9 || marker == 0xDA) break;  // end of image, or image data before any frame header
         if (at + 2 > bytes.size()) break;
@@ -125,9 +138,12 @@ PictureHeader ReadGif(std::string_view bytes) {
             if (at == 0) return header;   // ends beyond the bytes read
         } else if (introducer == 0x2C) {  // the first frame: descriptor, colour table, code size, data
             if (at + 10 > bytes.size()) return header;
-            const std::uint64_t framePixels =
-                static_cast<std::uint64_t>(LittleEndian16(bytes, at + 5)) * LittleEndian16(bytes, at + 7);
-            if (framePixels > kMaxPicturePixels) header.problem = PictureProblem::TooManyPixels;
+            const PixelRect frame{
+                static_cast<int>(LittleEndian16(bytes, at + 1)), static_cast<int>(LittleEndian16(bytes, at + 3)),
+                static_cast<int>(LittleEndian16(bytes, at + 5)), static_cast<int>(LittleEndian16(bytes, at + 7))};
+            header.gifFirstFrame = frame;
+            if (static_cast<std::uint64_t>(frame.width) * static_cast<std::uint64_t>(frame.height) > kMaxPicturePixels)
+                header.problem = PictureProblem::TooManyPixels;
             at += 10 + GifColourTableBytes(Byte(bytes, at + 9)) + 1;
             header.gifFirstFrameEnd = SkipGifSubBlocks(bytes, at);
             return header;

@@ -32,11 +32,24 @@ std::string Png(unsigned width, unsigned height, int depth = 8) {
     return "\x89PNG\r\n\x1A\n" + Be32(13) + "IHDR" + Be32(width) + Be32(height) + Bytes({depth, 6, 0, 0, 0}) + Be32(0);
 }
 
-// SOI, an APP0 segment, then a baseline or progressive frame header.
-std::string Jpeg(unsigned width, unsigned height, int frameMarker = 0xC0) {
-    return Bytes({0xFF, 0xD8}) + Bytes({0xFF, 0xE0}) + Be16(16) + "JFIF" + std::string(9, '\0') +
-           Bytes({0xFF, frameMarker}) + Be16(17) + Bytes({8}) + Be16(height) + Be16(width) + Bytes({3}) +
+std::string JpegFrame(unsigned width, unsigned height, int frameMarker = 0xC0) {
+    return Bytes({0xFF, frameMarker}) + Be16(17) + Bytes({8}) + Be16(height) + Be16(width) + Bytes({3}) +
            std::string(9, '\0') + Bytes({0xFF, 0xDA});
+}
+
+// SOI, an APP0 segment, whatever lies between it and the frame header, then the frame header.
+std::string JpegWith(const std::string& beforeFrame, unsigned width, unsigned height, int frameMarker = 0xC0) {
+    return Bytes({0xFF, 0xD8}) + Bytes({0xFF, 0xE0}) + Be16(16) + "JFIF" + std::string(10, '\0') + beforeFrame +
+           JpegFrame(width, height, frameMarker);
+}
+
+std::string Jpeg(unsigned width, unsigned height, int frameMarker = 0xC0) {
+    return JpegWith("", width, height, frameMarker);
+}
+
+// A JPEG segment of the given marker and payload.
+std::string JpegSegment(int marker, const std::string& payload) {
+    return Bytes({0xFF, marker}) + Be16(static_cast<unsigned>(payload.size() + 2)) + payload;
 }
 
 // One frame of image data: descriptor, code size, one sub-block, terminator.
@@ -77,6 +90,13 @@ TEST(PictureHeader, FormatSizeAndProblemComeFromTheFirstBytes) {
         {"jpeg", Jpeg(640, 480), PictureKind::Jpeg, PictureProblem::None, PixelSize{640, 480}},
         {"progressive jpeg", Jpeg(33, 17, 0xC2), PictureKind::Jpeg, PictureProblem::None, PixelSize{33, 17}},
         {"jpeg bomb", Jpeg(60000, 60000), PictureKind::Jpeg, PictureProblem::TooManyPixels, PixelSize{60000, 60000}},
+        {"jpeg with stray bytes before a marker", JpegWith("junk\x01\x02", 40, 30), PictureKind::Jpeg,
+         PictureProblem::None, PixelSize{40, 30}},
+        {"jpeg with fill bytes and a stuffed zero before a marker",
+         JpegWith(Bytes({0xFF, 0x00, 7, 0xFF, 0xFF}), 40, 30), PictureKind::Jpeg, PictureProblem::None,
+         PixelSize{40, 30}},
+        {"jpeg with stray bytes and no marker behind them", JpegWith("junk", 40, 30).substr(0, 24), PictureKind::Jpeg,
+         PictureProblem::DamagedHeader, std::nullopt},
         {"jpeg cut before its frame", Jpeg(640, 480).substr(0, 22), PictureKind::Jpeg, PictureProblem::DamagedHeader,
          std::nullopt},
         {"gif", Gif(48, 40, 1), PictureKind::Gif, PictureProblem::None, PixelSize{48, 40}},
@@ -126,6 +146,32 @@ TEST(PictureHeader, GifFirstFrameEndsBeforeTheSecond) {
     EXPECT_EQ(PictureProblem::None, header.problem);
     // Cut inside the first frame's data: its end is not known.
     EXPECT_EQ(0u, ReadPictureHeader(many.substr(0, oneFrame - 2)).gifFirstFrameEnd);
+}
+
+TEST(PictureHeader, JpegFrameHeaderMayLieFarBehindMetadata) {
+    // About 300 KB of ICC profile in APP2 segments before the frame header: found in the whole
+    // file, beyond the first kPictureHeadBytes.
+    std::string profile;
+    for (int i = 0; i < 5; ++i) profile += JpegSegment(0xE2, std::string(65533, 'p'));
+    const std::string jpeg = JpegWith(profile, 200, 300);
+    ASSERT_GT(jpeg.size(), ql::kPictureHeadBytes);
+    const PictureHeader whole = ReadPictureHeader(jpeg);
+    EXPECT_EQ(PictureProblem::None, whole.problem);
+    EXPECT_EQ((PixelSize{200, 300}), whole.size.value_or(PixelSize{}));
+    EXPECT_EQ(PictureProblem::DamagedHeader, ReadPictureHeader(jpeg.substr(0, ql::kPictureHeadBytes)).problem);
+}
+
+TEST(PictureHeader, GifFirstFrameKnowsItsPlaceOnTheScreen) {
+    // A 50 x 50 frame at (25, 0) on a 75 x 50 screen: the screen is the picture's size.
+    std::string gif = "GIF89a" + Le16(75) + Le16(50) + Bytes({0, 0, 0}) + Bytes({0x2C}) + Le16(25) + Le16(0) +
+                      Le16(50) + Le16(50) + Bytes({0}) + Bytes({2, 2, 0x4C, 0x01, 0}) + Bytes({0x3B});
+    const PictureHeader header = ReadPictureHeader(gif);
+    EXPECT_EQ(PictureProblem::None, header.problem);
+    EXPECT_EQ((PixelSize{75, 50}), header.size.value_or(PixelSize{}));
+    EXPECT_EQ((ql::PixelRect{25, 0, 50, 50}), header.gifFirstFrame.value_or(ql::PixelRect{}));
+    // A frame filling the screen lies at its corner; a cut descriptor leaves the place unknown.
+    EXPECT_EQ((ql::PixelRect{0, 0, 48, 40}), ReadPictureHeader(Gif(48, 40, 1)).gifFirstFrame.value_or(ql::PixelRect{}));
+    EXPECT_FALSE(ReadPictureHeader(gif.substr(0, 20)).gifFirstFrame.has_value());
 }
 
 TEST(PictureHeader, GifFrameLargerThanTheLimitIsTooManyPixels) {
