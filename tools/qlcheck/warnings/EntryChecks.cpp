@@ -43,6 +43,10 @@ PictureHeader ReadHeader(std::u16string_view path, CheckFileSystem& files, bool&
     tooLargeFile = false;
     if (!LauncherShowsFormat(header.format) || header.format == PictureKind::Bmp) return header;
     if (start.size() < kPictureHeadBytes) return WholeFileHeader(start);
+    // As the launcher, a file over the limit is known by its size, never read.
+    const std::optional<std::uint64_t> fileBytes = files.FileBytes(path);
+    tooLargeFile = fileBytes && *fileBytes > kMaxPictureFileBytes;
+    if (tooLargeFile) return header;
     const std::string whole = files.ReadStart(path, kMaxPictureFileBytes + 1);
     tooLargeFile = whole.size() > kMaxPictureFileBytes;
     if (tooLargeFile) return header;
