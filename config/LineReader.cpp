@@ -1,8 +1,6 @@
 #include "config/LineReader.h"
 
-#include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "config/TextEncoding.h"
 
@@ -78,19 +76,10 @@ void LineReader::AppendRun() {
     }
     while (end != limit && IsOrdinary(*end)) ++end;
     const std::size_t count = static_cast<std::size_t>(end - begin);
-    const std::size_t old = text_.size();
-    // Checked before growing: past max_size() the string would throw length_error, not bad_alloc.
-    if (count > text_.max_size() - old) {
+    if (!text_.Append(begin, count)) {
         EndCuttingTheLine(ReadEnd::OutOfMemory);
         return;
     }
-    try {
-        text_.resize(old + count);
-    } catch (const std::bad_alloc&) {
-        EndCuttingTheLine(ReadEnd::OutOfMemory);
-        return;
-    }
-    std::copy(begin, end, text_.begin() + static_cast<std::ptrdiff_t>(old));
     NoteDoubts(chunkPos_, chunkPos_ + count);
     consumed_ += count;
     chunkPos_ += count;
@@ -109,15 +98,7 @@ LineReader::Step LineReader::Consume(char16_t c) {
         dropEnd_ = (consumed_ + kPieceSize - 1) / kPieceSize * kPieceSize;
         return consumed_ == dropEnd_ ? Step::LineDone : Step::Continue;
     }
-    if (text_.size() == text_.max_size()) {
-        EndCuttingTheLine(ReadEnd::OutOfMemory);
-        return Step::Continue;
-    }
-    try {
-        text_.push_back(c);
-    } catch (const std::bad_alloc&) {
-        EndCuttingTheLine(ReadEnd::OutOfMemory);
-    }
+    if (!text_.Append(c)) EndCuttingTheLine(ReadEnd::OutOfMemory);
     return Step::Continue;
 }
 
@@ -127,11 +108,11 @@ void LineReader::EndCuttingTheLine(ReadEnd why) {
     // another one). Its room goes back, so that what follows the reading has memory to work with.
     ended_ = true;
     end_ = why;
-    std::u16string().swap(text_);
+    text_.Release();
 }
 
 void LineReader::StartLine(RawLine& line) {
-    text_.clear();
+    text_.Clear();
     consumed_ = 0;
     dropEnd_ = 0;
     lineDoubtful_ = false;
@@ -142,12 +123,17 @@ void LineReader::StartLine(RawLine& line) {
 
 bool LineReader::Next(RawLine& line) {
     StartLine(line);
+    // False when the line, whole, does not fit in memory after all.
     const auto finish = [&](Step step) {
-        line.text = text_;
+        if (!text_.Join(line.text)) {
+            EndCuttingTheLine(ReadEnd::OutOfMemory);
+            return false;
+        }
         line.nulCut = dropEnd_ != 0;
         line.doubtfulBytes = lineDoubtful_;
         continuesPhysicalLine_ = step == Step::LineDone;
         if (step == Step::PhysicalLineDone) ++physicalLine_;
+        return true;
     };
 
     for (;;) {
@@ -157,20 +143,17 @@ bool LineReader::Next(RawLine& line) {
             if (b == kLf) {
                 ++chunkPos_;
                 const Step step = Consume(u'\n');
-                finish(step);
-                return true;
+                return finish(step);
             }
             line.hasLoneCr = true;
             const Step step = Consume(u'\r');
             if (step == Step::LineDone) {
-                finish(step);
-                return true;
+                return finish(step);
             }
         }
         if (b < 0) {
             if (consumed_ == 0 || end_ == ReadEnd::OutOfMemory || end_ == ReadEnd::ReadError) return false;
-            finish(Step::PhysicalLineDone);
-            return true;
+            return finish(Step::PhysicalLineDone);
         }
         if (dropEnd_ == 0 && IsOrdinary(static_cast<char16_t>(b))) {
             AppendRun();
@@ -188,8 +171,7 @@ bool LineReader::Next(RawLine& line) {
             return false;
         }
         if (step != Step::Continue) {
-            finish(step);
-            return true;
+            return finish(step);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/LineText.h"
 #include "config/TextDecoder.h"
 #include "seams/ByteSource.h"
 #include "seams/CodePage.h"
@@ -73,7 +74,7 @@ private:
     bool ended_ = false;
     ReadEnd end_ = ReadEnd::EndOfData;
 
-    std::u16string text_;
+    LineText text_;
     std::size_t consumed_ = 0;  // characters of the current line, dropped ones included
     std::size_t dropEnd_ = 0;   // while dropping after a NUL: where its piece ends, else 0
     bool pendingCr_ = false;

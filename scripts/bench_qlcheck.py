@@ -7,9 +7,12 @@ The files: one 20 MB line whose quoted value holds every option name (each found
 value, each quoting it), 2 M lines of -c "x" (2 M window calls), a 300 MB line on line 4
 in front of a block, read under a 400 MB address-space limit (as `ulimit -v 400000`), lines
 of half a's and half " -cx" words (the known name in a longer word, thousands of times on one
-line) at 800 KB, 4 MB and 20 MB, and a 30 MB line of double quotes under the same limit. For
-each, in text and JSON: the exit status, the report's size, the peak resident memory, the time
-and the time per MB of file (the same figure at every size: time in proportion to the size).
+line) at 800 KB, 4 MB and 20 MB, a 30 MB line of double quotes under the same limit, and one
+long line of 1, 20 and 100 MB in a menu of two entries (UTF-8 with and without its line end,
+ANSI). For each, in text and JSON: the exit status, the report's size, the peak resident
+memory, the time and the time per MB of file (the same figure at every size: time in
+proportion to the size); for the long lines also the peak per byte of the line beyond what
+qlcheck holds for an empty menu (its UTF-16 text alone is two bytes a byte).
 --scale shrinks or grows the files, for a quick look.
 """
 
@@ -57,6 +60,19 @@ def quotes(path, size):
         f.write(b'"' * (size % MB) + b"\n")
 
 
+def long_line(path, size, encoding="utf-8", line_end=True):
+    """A menu of two entries around one line of size bytes."""
+    entry = b'[Default]\n-t "A"\n-e "C:\\a.exe"\n[DefaultEnd]\n'
+    with open(path, "wb") as f:
+        f.write('-c "Caf\u00e9"\n'.encode(encoding) + entry + b'-q "Quit" ')
+        chunk = b"x" * MB
+        for _ in range(size // MB):
+            f.write(chunk)
+        f.write(b"x" * (size % MB))
+        if line_end:
+            f.write(b"\n" + entry)
+
+
 def run(qlcheck, args, memory_limit_kb=None, timeout=None):
     """Exit status, report size, the report (when small enough to parse), peak resident memory
     in MB, seconds. GNU time measures the peak: a child of this process would start its count
@@ -99,6 +115,19 @@ def main():
             ("30 MB of quotes, 400 MB address space", "quotes.txt", lambda p: quotes(p, int(30 * MB * scale)),
              400_000),
         ]
+        line_sizes = {}  # of the long lines, by file name
+        for mb in (1, 20, 100):
+            size = int(mb * MB * scale)
+            line_sizes.update({f"long{mb}{end}.txt": size + len(b'-q "Quit" ') for end in ("", "-eof", "-ansi")})
+            files += [
+                (f"{mb} MB line, UTF-8", f"long{mb}.txt", lambda p, s=size: long_line(p, s), None),
+                (f"{mb} MB line, UTF-8, no line end", f"long{mb}-eof.txt",
+                 lambda p, s=size: long_line(p, s, line_end=False), None),
+                (f"{mb} MB line, ANSI", f"long{mb}-ansi.txt", lambda p, s=size: long_line(p, s, "cp1252"), None),
+            ]
+        empty = os.path.join(work, "empty.txt")
+        open(empty, "wb").close()
+        base_peak = run(qlcheck, [empty])[3]
         print(f"{'file':40} {'report':6} {'exit':>4} {'size':>12} {'peak MB':>8} {'s':>6} {'s/MB':>6}  notes")
         for title, name, make, memory_limit in files:
             path = os.path.join(work, name)
@@ -126,6 +155,8 @@ def main():
                     notes.append("[out-of-memory] given")
                 if code > 2 and code != 124:
                     notes.append("ABORTED")
+                if name in line_sizes:
+                    notes.append(f"{(peak - base_peak) * MB / line_sizes[name]:.2f} bytes a byte of the line")
                 per_mb = seconds / file_mb if file_mb else 0.0
                 print(f"{title:40} {report:6} {code:>4} {size:>12,} {peak:>8.1f} {seconds:>6.2f} {per_mb:>6.3f}  "
                       f"{', '.join(notes)}")

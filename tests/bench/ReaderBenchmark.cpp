@@ -1,5 +1,5 @@
 // Throughput of LoadConfiguration against a baseline that only cuts the same bytes into
-// lines, and the reader's peak heap use for files of different sizes.
+// lines, and the reader's peak heap use for files of different sizes and for one long line.
 
 #include <benchmark/benchmark.h>
 
@@ -90,19 +90,22 @@ public:
     std::size_t calls = 0;
 };
 
+// Loads menu.txt from api once; returns the reader's peak heap.
+std::size_t LoadPeak(ql::testing::MemoryConfigFiles& api) {
+    CountingView view;
+    ql::LaunchEntries entries;
+    ql::LauncherConfig config;
+    ResetHeapPeak();
+    const std::size_t before = g_heapInUse;
+    ql::LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config);
+    benchmark::DoNotOptimize(view.calls);
+    return g_heapPeak - before;
+}
+
 // Loads menu.txt from api in every iteration; returns the reader's peak heap over the runs.
 std::size_t LoadRepeatedly(benchmark::State& state, ql::testing::MemoryConfigFiles& api) {
     std::size_t peak = 0;
-    for (auto _ : state) {
-        CountingView view;
-        ql::LaunchEntries entries;
-        ql::LauncherConfig config;
-        ResetHeapPeak();
-        const std::size_t before = g_heapInUse;
-        ql::LoadConfiguration(u"-f \"menu.txt\"", view, api, entries, config);
-        peak = std::max(peak, g_heapPeak - before);
-        benchmark::DoNotOptimize(view.calls);
-    }
+    for (auto _ : state) peak = std::max(peak, LoadPeak(api));
     return peak;
 }
 
@@ -180,6 +183,36 @@ void CheckedLoadThroughput(benchmark::State& state) {
     state.counters["warnings"] = static_cast<double>(warnings);
 }
 
+// A menu of two entries around one line of range(0) MB of text (with its line end when
+// range(1) is 1, else as the file's end): what the reader and qlcheck's whole check hold for
+// it, in bytes per byte of the line. The line's UTF-16 text is two bytes a byte; the rest is
+// what the holding costs beyond it.
+void LongLineMemory(benchmark::State& state) {
+    const std::size_t lineSize = static_cast<std::size_t>(state.range(0)) * kMegabyte;
+    const bool lineEnd = state.range(1) != 0;
+    const std::string entry = "[Default]\n-t \"A\"\n-e \"C:\\a.exe\"\n[DefaultEnd]\n";
+    ql::testing::MemoryConfigFiles api;
+    api.AddFile(u"menu.txt", "-c \"Menu\"\n" + entry + "-q \"Quit\" " + std::string(lineSize, 'x') +
+                                 (lineEnd ? "\n" + entry : std::string()));
+    NothingExists files;
+    ql::QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+    std::size_t readerPeak = 0;
+    std::size_t checkPeak = 0;
+    for (auto _ : state) {
+        readerPeak = std::max(readerPeak, LoadPeak(api));
+        ResetHeapPeak();
+        const std::size_t before = g_heapInUse;
+        CountingView view;
+        const auto result = ql::CheckMenu(u"-f \"menu.txt\"", system, view);
+        checkPeak = std::max(checkPeak, g_heapPeak - before);
+        benchmark::DoNotOptimize(result->warnings.kept().size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lineSize));
+    state.counters["reader_peak_heap_bytes"] = static_cast<double>(readerPeak);
+    state.counters["check_peak_heap_bytes"] = static_cast<double>(checkPeak);
+    state.counters["check_peak_per_line_byte"] = static_cast<double>(checkPeak) / static_cast<double>(lineSize);
+}
+
 // The same chunked reads from the same kind of source, cutting at LF only and copying each
 // line out: the least any line reader has to do.
 void SplitLinesBaseline(benchmark::State& state) {
@@ -228,6 +261,11 @@ BENCHMARK(LineReaderOnly)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(LoadConfigurationThroughput)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadEachEncoding)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CheckedLoadThroughput)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LongLineMemory)
+    ->ArgsProduct({{1, 20, 100}, {0, 1}})
+    ->ArgNames({"MB", "line_end"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(SplitLinesBaseline)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

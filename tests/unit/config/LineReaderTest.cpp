@@ -135,6 +135,51 @@ TEST(LineReader, LinesHaveNoLengthLimit) {
     EXPECT_EQ(result.lines[1], u"short");
 }
 
+// Lines longer than a block of the line's text come whole and in order, however the reads
+// cut them, whatever came before them, and with the facts of the characters in each block.
+TEST(LineReader, LinesOfManyBlocksComeWholeAndInOrder) {
+    constexpr std::size_t kBlock = LineText::kBlockUnits;
+    const auto letters = [](std::size_t count, std::size_t from = 0) {
+        std::string text;
+        for (std::size_t i = from; i < from + count; ++i) text += static_cast<char>('a' + i % 26);
+        return text;
+    };
+    const auto u16 = [](const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); };
+
+    // A NUL in the third block: the rest of its piece is dropped, what follows is a line of its own.
+    const std::size_t nulAt = 2 * kBlock + 10;
+    const std::size_t pieceEnd = (nulAt / LineReader::kPieceSize + 1) * LineReader::kPieceSize;
+    const std::string withNul = letters(nulAt) + '\0' + letters(pieceEnd - nulAt - 1) + letters(kBlock, 7);
+    // A lone CR and an invalid UTF-8 byte deep in the second block.
+    const std::string withCr = letters(kBlock + 100) + "\r" + letters(50) + "\xFF" + letters(kBlock);
+    const std::string longest = letters(3 * kBlock + 1234, 3);
+    const std::string bytes = "\xC3\xA9\n" + letters(kBlock) + "\n" + letters(kBlock + 1) + "\n" + longest + "\n" +
+                              withNul + "\n" + withCr + "\nshort";
+    const Lines expected = {u"\u00E9",
+                            u16(letters(kBlock)),
+                            u16(letters(kBlock + 1)),
+                            u16(longest),
+                            u16(letters(nulAt)),
+                            u16(letters(kBlock, 7)),
+                            u16(letters(kBlock + 100)) + u"\r" + u16(letters(50)) + u"\uFFFD" + u16(letters(kBlock)),
+                            u"short"};
+    for (const std::size_t chunk : {std::size_t{4093}, LineReader::kChunkSize}) {
+        const ReadResult result = ReadAll(bytes, chunk);
+        ASSERT_EQ(result.lines.size(), expected.size()) << chunk;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_TRUE(result.lines[i] == expected[i]) << "line " << i << ", chunk " << chunk;
+        }
+        EXPECT_TRUE(result.facts[4].nulCut);
+        EXPECT_TRUE(result.facts[5].continuesPhysicalLine);
+        EXPECT_EQ(result.facts[5].number, 5u);
+        EXPECT_TRUE(result.facts[6].hasLoneCr);
+        EXPECT_TRUE(result.facts[6].doubtfulBytes);
+        EXPECT_FALSE(result.facts[3].doubtfulBytes);
+        EXPECT_EQ(result.facts[7].number, 7u);
+        EXPECT_EQ(result.end, ReadEnd::EndOfData);
+    }
+}
+
 TEST(LineReader, AReadErrorEndsTheReadingAndDropsTheLineItCut) {
     const std::string bytes = "a\nbc\nd\n";
     for (std::size_t chunk : {std::size_t{1}, LineReader::kChunkSize}) {

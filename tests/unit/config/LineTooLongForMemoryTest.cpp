@@ -132,6 +132,30 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
     }
 }
 
+// A line is held once, not in room grown by doubling: one whose text fits once (800 KB here)
+// but not twice is read whole, and qlcheck checks it whole, to its last option.
+TEST(LineTooLongForMemory, ALineThatFitsOnceIsReadAndCheckedWhole) {
+    const std::size_t length = kMemoryLimit * 2 / 5;
+    const std::string line = "[default " + std::string(length, 'x') + " -c \"A\"";
+    testing::MemoryConfigFiles api;
+    api.AddFile(u"menu.txt", line + "\n-q \"Quit\"\n");
+    NoFiles files;
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+    RecordingView view;
+    std::unique_ptr<CheckResult> result;
+    {
+        const MemoryLimit limit;
+        ASSERT_NO_THROW(result = CheckMenu(u"-f \"menu.txt\"", system, view));
+    }
+    ASSERT_TRUE(result);
+    std::vector<std::string> codes;
+    for (const Warning& w : result->warnings.kept()) codes.push_back(std::to_string(w.line) + " " + w.code);
+    EXPECT_EQ(codes, std::vector<std::string>{"1 not-a-marker"});
+    EXPECT_EQ(result->facts.caption.value, u"A");
+    EXPECT_EQ(result->facts.caption.line, 1u);
+    EXPECT_EQ(result->facts.closeText.line, 2u);
+}
+
 // A line of quotes that fits the reader is checked whole within the same memory: the check
 // keeps nothing for each quote.
 TEST(LineTooLongForMemory, ALineOfQuotesThatFitsIsCheckedWhole) {
