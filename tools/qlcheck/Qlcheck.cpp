@@ -209,6 +209,8 @@ std::string WriteJson(const CheckResult& result, const RecordingView& view) {
 }
 
 const CodePage* FindCodePage(QlcheckSystem& system, std::uint32_t number) {
+    // Known to every Windows that can be set to it, and read by the reader itself.
+    if (number == kUtf8CodePage) return &Utf8AsCodePage();
     if (system.codePages) return system.codePages(number);
     return number == 0 || number == Windows1252().Number() ? &Windows1252() : nullptr;
 }
