@@ -8,6 +8,7 @@
 
 #include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
+#include "config/QuotedOption.h"
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
@@ -185,7 +186,7 @@ void WritePictures(JsonWriter& json, const CheckResult& result) {
 std::string WriteJson(const CheckResult& result, const RecordingView& view) {
     JsonWriter json;
     json.BeginObject();
-    WriteLoadReport(json, NotOpenedCode(result.notOpened), result.config, result.entries, view);
+    WriteLoadReport(json, NotOpenedCode(result.notOpened), result.menuPath, result.config, result.entries, view);
     if (result.opened) {
         const EncodingDecision& encoding = result.facts.encoding;
         json.Key("encoding").BeginObject().Key("name").AsciiString(EncodingCode(encoding));
@@ -254,6 +255,7 @@ std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem
                                        const CodePage& ansi) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
+    result->menuPath = NamedConfigPath(result->commandTail);
     Check(
         *result,
         [&](ReadChecker& checker, CheckConfigFiles& api) {
@@ -271,10 +273,11 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
     if (file.find(u'"') != std::u16string_view::npos) {
         // -f "..." ends the path at its first double quote: no command tail names this file.
         ResetConfiguration(result->entries, result->config);
-        result->config.configPath.assign(file);
+        result->menuPath = file;
         result->notOpened = NotOpened::QuoteInPath;
         return result;
     }
+    result->menuPath = TrimBlanks(file);
     Check(
         *result,
         [&](ReadChecker& checker, CheckConfigFiles& api) {
