@@ -24,4 +24,8 @@ ConfigPathRule TakeConfigPath(std::u16string_view commandTail, TextField& config
 // and an empty configPath when the value with its quotes would not fit a text field.
 ConfigPathRule QuotedConfigPath(std::u16string_view quotedText, TextField& configPath) noexcept;
 
+// The path the command tail names by the same rules, whole: also one too long for the launcher
+// to take, which then reads no file. Empty without -f.
+std::u16string_view NamedConfigPath(std::u16string_view commandTail) noexcept;
+
 }  // namespace ql

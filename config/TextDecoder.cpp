@@ -7,9 +7,6 @@ namespace ql {
 
 namespace {
 
-// The code page number of UTF-8: a Windows set to use UTF-8 as its ANSI code page.
-constexpr std::uint32_t kUtf8CodePage = 65001;
-
 // Room behind the first part for the bytes of a character cut by the end of a read.
 constexpr std::size_t kCarryRoom = 4;
 
@@ -31,7 +28,7 @@ const EncodingDecision& TextDecoder::Decide() {
     while (fill_ < kEncodingSampleSize && !ended_) ReadMore(std::min(readSize_, kEncodingSampleSize - fill_));
     decision_ = DecideEncoding(bytes_.data(), fill_, ended_ && !failed_, ansi_.Number());
     position_ = MarkLength(decision_);
-    if (decision_.form != TextForm::CodePage || decision_.codePage == kUtf8CodePage) return decision_;
+    if (decision_.form != TextForm::CodePage || DecodesAsUtf8(decision_)) return decision_;
 
     bool doubleByte = false;
     for (std::size_t b = 0; b < single_.size(); ++b) {
@@ -86,7 +83,7 @@ std::size_t TextDecoder::DecodeBuffered() {
         case TextForm::Utf16Be: return DecodeUtf16(true);
         case TextForm::CodePage: break;
     }
-    return decision_.codePage == kUtf8CodePage ? DecodeUtf8() : DecodeCodePage();
+    return DecodesAsUtf8(decision_) ? DecodeUtf8() : DecodeCodePage();
 }
 
 std::size_t TextDecoder::DecodeCodePage() {

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "seams/CodePage.h"
+
 namespace ql {
 
 namespace {
@@ -50,6 +52,11 @@ Utf8Step ScanUtf8(const std::uint8_t* begin, const std::uint8_t* end) noexcept {
 }
 
 bool IsUtf8Lead(std::uint8_t b) noexcept { return LeadOf(b).length != 0; }
+
+bool DecodesAsUtf8(const EncodingDecision& decision) noexcept {
+    return decision.form == TextForm::Utf8 ||
+           (decision.form == TextForm::CodePage && decision.codePage == kUtf8CodePage);
+}
 
 std::size_t MarkLength(const EncodingDecision& decision) noexcept {
     if (!decision.mark) return 0;

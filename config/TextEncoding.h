@@ -35,6 +35,9 @@ inline constexpr std::uint8_t kEndOfFileByte = 0x1A;
 // is then invalid). ansiCodePage: the code page's number for the fallback.
 EncodingDecision DecideEncoding(const std::uint8_t* sample, std::size_t size, bool whole, std::uint32_t ansiCodePage);
 
+// Whether the text decodes as UTF-8: decided so, or read in a code page that is UTF-8 itself.
+bool DecodesAsUtf8(const EncodingDecision& decision) noexcept;
+
 // The number of bytes of the mark the decision found, which are no text.
 std::size_t MarkLength(const EncodingDecision& decision) noexcept;
 

@@ -26,4 +26,10 @@ public:
 inline constexpr std::uint32_t kWindows1252Number = 1252;
 const CodePage& Windows1252();
 
+// UTF-8 as the ANSI code page (Windows 10 1903 and later can be set so). The reader decodes
+// such text as UTF-8, each piece that is not UTF-8 as kReplacementCharacter, and never asks
+// this code page for a character.
+inline constexpr std::uint32_t kUtf8CodePage = 65001;
+const CodePage& Utf8AsCodePage();
+
 }  // namespace ql

@@ -69,6 +69,35 @@ class Qlcheck(unittest.TestCase):
             self.assertIn("cannot open this file", text)
             self.assertIn(reason, text, path)
 
+    def test_code_pages_read_as_windows_does_and_a_long_path_is_named_whole(self):
+        s = self.session
+        menu = os.path.join(s.work, "bytes.txt")
+
+        def check(code_page, title_bytes):
+            with open(menu, "wb") as f:
+                f.write(b'[Default]\r\n-t "' + title_bytes + b'"\r\n[DefaultEnd]\r\n')
+            code, out = self.qlcheck("--json", "--code-page", code_page, s.windows_path("bytes.txt"))
+            report = json.loads(out)
+            self.assertEqual(int(code_page), report["encoding"]["codePage"], out)
+            return code, report, [call[-1] for call in report["view"] if len(call) == 3]
+
+        # A workstation set to use UTF-8: the byte that is not UTF-8 is U+FFFD, and says so.
+        code, report, titles = check("65001", b"Caf\xe9 \xc3\xa9")
+        self.assertEqual((1, ["Caf\ufffd \u00e9"]), (code, titles), report)
+        self.assertEqual(["undecodable"], [w["code"] for w in report["warnings"]])
+        # A byte 1253 leaves undefined is the control character of its number, as natively. (Its
+        # private-use bytes are not asked here: Wine leaves 0xAA undefined where Windows, and the
+        # native build, read U+F8F9.)
+        code, report, titles = check("1253", b"\x81\xc1")
+        self.assertEqual((0, ["\u0081\u0391"]), (code, titles), report)
+
+        path = "C:\\" + "m" * 6000 + ".txt"
+        code, out = self.qlcheck("--json", path)
+        report = json.loads(out)
+        self.assertEqual((2, "path-too-long", path), (code, report["notOpened"], report["configPath"]))
+        code, text = self.qlcheck(path)
+        self.assertIn(f'Menu file "{path}"', text)
+
 
 if __name__ == "__main__":
     main()

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "seams/CodePage.h"
 #include "tools/qlcheck/seams/Console.h"
 
 namespace ql {
 
-constexpr std::uint32_t kUtf8CodePage = 65001;
 constexpr std::uint32_t kVirtualTerminalProcessing = 0x0004;  // ENABLE_VIRTUAL_TERMINAL_PROCESSING
 
 // Trivially destructible and constant-initialised: it may live in static storage, where the

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <string>
 
+#include "tools/qlcheck/WindowsUndefinedBytes.h"
+
 namespace ql {
 
 namespace {
@@ -18,7 +20,9 @@ public:
     std::uint32_t Number() const noexcept override { return number_; }
     char16_t Single(std::uint8_t byte) const override {
         const char bytes[] = {static_cast<char>(byte)};
-        return Convert(bytes, 1).character;
+        const Converted converted = Convert(bytes, 1);
+        // Where iconv has no character, Windows' own table may still give one.
+        return converted.defined ? converted.character : WindowsUndefinedByte(number_, byte);
     }
     bool IsLeadByte(std::uint8_t byte) const override {
         const char bytes[] = {static_cast<char>(byte)};
@@ -32,6 +36,7 @@ public:
 private:
     struct Converted {
         char16_t character = kReplacementCharacter;
+        bool defined = false;     // the bytes form one character of UTF-16
         bool incomplete = false;  // the bytes start a character that needs more
     };
 
@@ -48,9 +53,13 @@ private:
             converted.incomplete = errno == EINVAL;
             return converted;
         }
+        // Code pages with combining marks (1255, 1258) hold a letter back for a mark that may
+        // follow; Windows reads each byte on its own, so the letter is asked for now.
+        if (iconv(convert_, nullptr, nullptr, &to, &outLeft) == static_cast<std::size_t>(-1)) return converted;
         if (to - out == 2) {  // exactly one unit: no surrogate pair, nothing left over
             converted.character =
                 static_cast<char16_t>(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8);
+            converted.defined = true;
         }
         return converted;
     }

@@ -29,11 +29,11 @@ void WriteViewCall(JsonWriter& json, const ViewCall& call) {
 
 }  // namespace
 
-void WriteLoadReport(JsonWriter& json, const char* notOpened, const LauncherConfig& config,
-                     const LaunchEntries& entries, const RecordingView& view) {
+void WriteLoadReport(JsonWriter& json, const char* notOpened, std::u16string_view menuPath,
+                     const LauncherConfig& config, const LaunchEntries& entries, const RecordingView& view) {
     json.Key("opened").Bool(notOpened == nullptr);
     if (notOpened) json.Key("notOpened").AsciiString(notOpened);
-    json.Key("configPath").String(config.configPath.view());
+    json.Key("configPath").String(menuPath);
     json.Key("currentEntry").Number(config.currentEntry);
     json.Key("background");
     if (config.background) {

@@ -8,6 +8,7 @@
 
 #include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
+#include "config/QuotedOption.h"
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
@@ -186,7 +187,7 @@ void WritePictures(JsonWriter& json, const CheckResult& result) {
 std::string WriteJson(const CheckResult& result, const RecordingView& view) {
     JsonWriter json;
     json.BeginObject();
-    WriteLoadReport(json, NotOpenedCode(result.notOpened), result.config, result.entries, view);
+    WriteLoadReport(json, NotOpenedCode(result.notOpened), result.menuPath, result.config, result.entries, view);
     if (result.opened) {
         const EncodingDecision& encoding = result.facts.encoding;
         json.Key("encoding").BeginObject().Key("name").AsciiString(EncodingCode(encoding));
@@ -210,6 +211,8 @@ std::string WriteJson(const CheckResult& result, const RecordingView& view) {
 }
 
 const CodePage* FindCodePage(QlcheckSystem& system, std::uint32_t number) {
+    // Known to every Windows that can be set to it, and read by the reader itself.
+    if (number == kUtf8CodePage) return &Utf8AsCodePage();
     if (system.codePages) return system.codePages(number);
     return number == 0 || number == Windows1252().Number() ? &Windows1252() : nullptr;
 }
@@ -253,6 +256,7 @@ std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem
                                        const CodePage& ansi) {
     auto result = std::make_unique<CheckResult>();
     result->commandTail = std::move(commandTail);
+    result->menuPath = NamedConfigPath(result->commandTail);
     Check(
         *result,
         [&](ReadChecker& checker, CheckConfigFiles& api) {
@@ -270,10 +274,11 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
     if (file.find(u'"') != std::u16string_view::npos) {
         // -f "..." ends the path at its first double quote: no command tail names this file.
         ResetConfiguration(result->entries, result->config);
-        result->config.configPath.assign(file);
+        result->menuPath = file;
         result->notOpened = NotOpened::QuoteInPath;
         return result;
     }
+    result->menuPath = TrimBlanks(file);
     Check(
         *result,
         [&](ReadChecker& checker, CheckConfigFiles& api) {

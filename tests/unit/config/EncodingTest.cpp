@@ -153,6 +153,9 @@ TEST(MenuEncodings, AnsiTextReadsInTheSystemsCodePage) {
     const Cyrillic cyrillic;
     EXPECT_EQ(Titles(*Load("[Default]\n-t \"\xCC\xE5\xED\xFE\"\n", &cyrillic)),
               std::vector<std::u16string>{u"\u041C\u0435\u043D\u044E"});
+    // A system whose ANSI code page is UTF-8 reads the bytes that are not UTF-8 as U+FFFD.
+    EXPECT_EQ(Titles(*Load("[Default]\n-t \"Caf\xE9 \xC3\xA9\"\n", &Utf8AsCodePage())),
+              std::vector<std::u16string>{u"Caf\uFFFD \u00E9"});
     const DoubleByte doubleByte;
     // A lead byte in front of a control character or at the end stands alone, as U+FFFD.
     EXPECT_EQ(Titles(*Load("[Default]\n-t \"\x81\x40\x81\"\n-t \"x\"\n", &doubleByte)),

@@ -83,6 +83,21 @@ TEST(EncodingReport, CodePageNamesTheCodePageOfTheWorkstation) {
     for (const char16_t* bad : {u"0", u"65536", u"x", u""}) {
         EXPECT_EQ(Qlcheck({u"--code-page", bad, u"menu.txt"}, menu, find).exitCode, kQlcheckUsage) << ToUtf8(bad);
     }
+    // A workstation set to use UTF-8 as its ANSI code page, with or without the system's code pages.
+    const std::string mixed = "[Default]\n-t \"Caf\xE9 \xC3\xA9\"\n[DefaultEnd]\n";
+    for (const CodePageFinder& finder : {find, CodePageFinder()}) {
+        const Outcome utf8 = Qlcheck({u"--code-page", u"65001", u"menu.txt"}, mixed, finder);
+        EXPECT_EQ(utf8.exitCode, kQlcheckWarnings) << utf8.error;
+        EXPECT_TRUE(Holds(utf8.out, "Encoding ANSI code page 65001, UTF-8 (no mark, and line 2 is not UTF-8)"))
+            << utf8.out;
+        EXPECT_TRUE(Holds(utf8.out, "\"Caf\xEF\xBF\xBD \xC3\xA9\"")) << utf8.out;
+        EXPECT_TRUE(Holds(utf8.out, "line 2: bytes on this line are not UTF-8")) << utf8.out;
+        EXPECT_TRUE(Holds(utf8.out, "[undecodable]"));
+        EXPECT_FALSE(Holds(utf8.out, "[utf8-in-ansi]"));
+        EXPECT_TRUE(Holds(Qlcheck({u"--json", u"--code-page", u"65001", u"menu.txt"}, mixed, finder).out,
+                          "\"encoding\":{\"name\":\"ansi\",\"mark\":false,\"codePage\":65001}"));
+    }
+
     const Outcome unknown = Qlcheck({u"--code-page", u"4242", u"menu.txt"}, menu, find);
     EXPECT_EQ(unknown.exitCode, kQlcheckUsage);
     EXPECT_EQ(unknown.error, "qlcheck: this system knows no code page 4242\n");

@@ -108,6 +108,33 @@ TEST(Qlcheck, MissingFileSaysWhyInTextAndJson) {
     EXPECT_TRUE(Holds(RunWith({std::u16string(125, u'p')}, "").out, "The file does not exist."));
 }
 
+// A path too long for the launcher is named whole: the report says which file it is about.
+TEST(Qlcheck, ALongMenuPathIsNamedWhole) {
+    const std::u16string path = u"menus/" + std::u16string(6000, u'm') + u".txt";
+    const std::string named = ToUtf8(path);
+    const struct {
+        std::vector<std::u16string> args;
+        std::string text;  // between the quotes of the text report's first line
+        std::string json;  // the JSON string's content
+    } cases[] = {
+        {{path}, named, named},
+        {{u"  " + path + u" "}, named, named},
+        {{u"x\"" + path}, "x\"" + named, "x\\\"" + named},
+        {{u"--command-tail", u"-f \"" + path + u"\" -c \"A\""}, named, named},
+        {{u"--command-tail", u"-f" + path}, named, named},
+    };
+    for (const auto& c : cases) {
+        const Outcome text = RunWith(c.args, "");
+        EXPECT_EQ(text.exitCode, kQlcheckNotOpened);
+        EXPECT_TRUE(Holds(text.out, "Menu file \"" + c.text + "\", read with the command tail: "))
+            << text.out.substr(0, 80);
+        std::vector<std::u16string> json = c.args;
+        json.insert(json.begin(), u"--json");
+        const Outcome run = RunWith(json, "");
+        EXPECT_TRUE(Holds(run.out, "\"configPath\":\"" + c.json + "\",")) << run.out.substr(0, 80);
+    }
+}
+
 // Text from the file is quoted up to a fixed length, and the cut shows.
 TEST(Qlcheck, LongTextFromTheFileIsQuotedInPart) {
     const std::u16string word = u"-" + std::u16string(kExcerptLength * 4, u'z');

@@ -14,6 +14,9 @@ namespace ql {
 
 struct CheckResult {
     std::u16string commandTail;
+    // The menu file's path as the command names it, whole: the launcher's own field
+    // (config.configPath) takes at most 127 characters and stays empty for a longer path.
+    std::u16string menuPath;
     bool opened = false;
     NotOpened notOpened = NotOpened::None;  // why not, when the file was not opened
     LaunchEntries entries;

@@ -200,7 +200,8 @@ void WriteWarnings(Writer& w, const WarningList& warnings) {
 std::string WriteTextReport(const CheckResult& r, bool colour) {
     Writer w(colour);
     w.Text("Menu file ", Tone::Heading);
-    w.Line(Printable(Quote(r.config.configPath.view())) +
+    // The whole path, as the command tail behind it repeats it whole.
+    w.Line(Printable("\"" + ToUtf8(r.menuPath) + "\"") +
            ", read with the command tail: " + Printable(ToUtf8(r.commandTail)));
     if (!r.opened) {
         w.Line(NotOpenedText(r.notOpened), Tone::Bad);

@@ -14,7 +14,7 @@ constexpr const char* kSaveAsUtf8 = "save the file as UTF-8 (Notepad's default)"
 }  // namespace
 
 void WarnDoubtfulLine(WarningList& warnings, const EncodingDecision& encoding, std::uint64_t line) {
-    if (encoding.form == TextForm::CodePage) {
+    if (!DecodesAsUtf8(encoding) && encoding.form == TextForm::CodePage) {
         warnings.Add(line, "utf8-in-ansi", [&] {
             return "bytes on this line form UTF-8 characters, but the file is read as " + EncodingName(encoding) +
                    " (" + EncodingReason(encoding) + "), so each of their bytes is a character of its own; " +
@@ -23,7 +23,7 @@ void WarnDoubtfulLine(WarningList& warnings, const EncodingDecision& encoding, s
         return;
     }
     warnings.Add(line, "undecodable", [&] {
-        const std::string what = encoding.form == TextForm::Utf8
+        const std::string what = DecodesAsUtf8(encoding)
                                      ? "bytes on this line are not UTF-8"
                                      : "this line holds a surrogate without its partner, or the file an odd last byte";
         return what + ", though the file is read as " + EncodingName(encoding) +

@@ -12,7 +12,8 @@ std::string EncodingName(const EncodingDecision& decision) {
         case TextForm::Utf16Be: return "UTF-16 BE" + mark;
         case TextForm::CodePage: break;
     }
-    return "ANSI code page " + std::to_string(decision.codePage);
+    const std::string name = "ANSI code page " + std::to_string(decision.codePage);
+    return DecodesAsUtf8(decision) ? name + ", UTF-8" : name;
 }
 
 std::string EncodingReason(const EncodingDecision& decision) {

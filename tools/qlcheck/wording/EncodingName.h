@@ -7,7 +7,7 @@
 
 namespace ql {
 
-// Such as "UTF-8, no mark", "UTF-16 LE, mark" or "ANSI code page 1252".
+// Such as "UTF-8, no mark", "UTF-16 LE, mark", "ANSI code page 1252" or "ANSI code page 65001, UTF-8".
 std::string EncodingName(const EncodingDecision& decision);
 
 // Why the decision fell so, such as "line 3 is not UTF-8"; empty for a mark, which says it all.
