@@ -99,7 +99,7 @@ class GeneratedFleet(unittest.TestCase):
         code, text, _ = run("kiosks", "--fleet", cwd=self.dir)
         self.assertEqual(code, 2)
         lines = text.splitlines()
-        self.assertEqual(lines[0], "Menus: 203: 2 not opened, 1 with warnings, 200 clean")
+        self.assertEqual(lines[0], "Fleet of 203: 2 not opened, 1 with warnings, 200 clean")
         self.assertRegex(lines[4], r"^  not-opened  kiosks/broken-fifo\.txt ")
         self.assertRegex(lines[7], r"^  clean  +kiosks/kiosk001-base\.txt +ansi +2 +not checked +1 +none$")
         start = lines.index("Groups: 6, by what the launcher shows and starts (window settings and entries)")

@@ -131,7 +131,7 @@ private:
 }  // namespace
 
 std::string WriteFleetText(const FleetSummary& fleet) {
-    std::string out = "Menus: " + std::to_string(fleet.menus.size()) + Counts(fleet) + "\n";
+    std::string out = "Fleet of " + std::to_string(fleet.menus.size()) + Counts(fleet) + "\n";
     if (fleet.leftOut != 0) {
         out += Plural(fleet.leftOut, "more was", "more were") + " left out: at most " +
                std::to_string(kFleetRecordLimit) + " a run\n";
