@@ -91,12 +91,19 @@ public:
         error = finishError;
         return finishError.empty();
     }
+    std::string Screen(LaunchEntries& entries, const LauncherConfig&, std::string&) override {
+        screens.push_back(ToUtf8(entries[0].programPath.view()));
+        return "screen of " + screens.back();
+    }
+    void Clear() override { ++cleared; }
 
     std::optional<PreviewRequest> prepared;
     std::string prepareError;
     std::string finishError;
     std::optional<std::string> finishedWith;
     std::optional<Rgb> background;
+    std::vector<std::string> screens;  // each screen drawn, by its first entry's program
+    int cleared = 0;
     FollowingView window;
 };
 
