@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/LauncherView.h"
@@ -31,6 +32,9 @@ enum QlcheckExit {
 // of that number.
 using CodePageFinder = std::function<const CodePage*(std::uint32_t number)>;
 
+// Writes a file whole or not at all, such as the fleet's page; false with the system's reason.
+using FileWriter = std::function<bool(std::u16string_view path, std::string_view bytes, std::string& reason)>;
+
 // What qlcheck reaches outside itself.
 struct QlcheckSystem {
     FileOpener open;                     // opens the menu file as the launcher does
@@ -40,6 +44,7 @@ struct QlcheckSystem {
     MenuPreview* preview = nullptr;      // draws the launcher's screen; none outside Windows
     CodePageFinder codePages = nullptr;  // for --code-page; without one, only Windows-1252
     PictureDecoder* pictures = nullptr;  // the launcher's picture loading; none outside Windows
+    FileWriter writeFile = nullptr;      // for --report's page
 };
 
 // Reads the menu file named in the command tail as the launcher does, with the warnings

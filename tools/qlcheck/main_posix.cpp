@@ -10,6 +10,7 @@
 #include "tools/qlcheck/IconvCodePages.h"
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 #include "tools/qlcheck/PosixConfigFile.h"
+#include "tools/qlcheck/PosixWholeFile.h"
 #include "tools/qlcheck/Qlcheck.h"
 #include "tools/qlcheck/wording/Utf8.h"
 
@@ -18,9 +19,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args.push_back(ql::FromFileName(argv[i]));
     ql::PosixCheckFileSystem files;
     ql::IconvCodePages codePages;
-    ql::QlcheckSystem system{
-        ql::OpenPosixConfigFile,      files,   nullptr,
-        ::isatty(STDOUT_FILENO) == 1, nullptr, [&](std::uint32_t number) { return codePages.Find(number); }};
+    ql::QlcheckSystem system{ql::OpenPosixConfigFile,
+                             files,
+                             nullptr,
+                             ::isatty(STDOUT_FILENO) == 1,
+                             nullptr,
+                             [&](std::uint32_t number) { return codePages.Find(number); },
+                             nullptr,
+                             ql::WritePosixWholeFile};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);

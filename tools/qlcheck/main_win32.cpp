@@ -17,6 +17,7 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 #include "tools/qlcheck/win32/Win32PictureDecoder.h"
 #include "tools/qlcheck/win32/Win32SystemProbe.h"
+#include "tools/qlcheck/win32/Win32WholeFile.h"
 #include "win32/platform/WideText.h"
 
 namespace {
@@ -50,7 +51,8 @@ int wmain(int argc, wchar_t** argv) {
                              console.colour(),
                              &preview,
                              [&](std::uint32_t number) { return codePages.Find(number); },
-                             &pictures};
+                             &pictures,
+                             ql::win32::WriteWholeFile};
     std::string out;
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);
