@@ -11,6 +11,10 @@
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
+#include "tools/qlcheck/fleet/FleetJsonReport.h"
+#include "tools/qlcheck/fleet/FleetRun.h"
+#include "tools/qlcheck/fleet/FleetTextReport.h"
+#include "tools/qlcheck/report/JsonReport.h"
 #include "tools/qlcheck/preview/PreviewViews.h"
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
@@ -35,6 +39,7 @@ struct UsageText {
         out << "usage: qlcheck [--json] [--code-page N] [PREVIEW] FILE\n"
                "       qlcheck [--json] [--code-page N] [PREVIEW] -f FILE\n"
                "       qlcheck [--json] [--code-page N] [PREVIEW] --command-tail TEXT\n"
+               "       qlcheck [--json] [--code-page N] [--check-here] [--fleet] MENU...\n"
                "PREVIEW: --preview OUT.png|OUT.bmp [--size WxH] [--all-available]\n"
                "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
                "TEXT as the launcher's whole command tail. Prints the window settings, the "
@@ -54,10 +59,18 @@ struct UsageText {
                "on this machine or, with --all-available, every entry that names a program. Windows only\n"
                "(qlcheck.exe, also under Wine).\n"
                "--help prints this text.\n"
+               "MENU...: many menus in one run (or one, with --fleet), each a FILE, -f FILE or a folder,\n"
+               "which stands for the files directly in it named *.txt or *.ini. Prints a line for each\n"
+               "menu, worst first, then the menus grouped by what the launcher would show and start, each\n"
+               "smaller group with its differences from the largest; --json prints one JSON object with\n"
+               "each menu's report. At most "
+            << kFleetRecordLimit
+            << " menus a run. The programs, pictures and K: directories the\n"
+               "menus name are not looked for on this machine (they are the kiosks'), unless --check-here.\n"
                "Exit status: "
             << kQlcheckClean << " no warnings, " << kQlcheckWarnings << " warnings, " << kQlcheckNotOpened
             << " the file cannot be opened, the picture cannot\n"
-               "be made (or bad arguments, or the report cannot be written).\n";
+               "be made (or bad arguments, or the report cannot be written); for many menus, the worst of theirs.\n";
     }
 };
 constexpr auto kUsage = CompiledText<UsageText>();
@@ -70,6 +83,8 @@ struct NoCodePageNumberText {
 };
 constexpr auto kNoCodePageNumber = CompiledText<NoCodePageNumberText>();
 
+constexpr const char* kPreviewOneMenu = "--preview draws the screen of one menu: name one menu file";
+
 constexpr const char* kPreviewNeedsWindows =
     "qlcheck: --preview draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
     "(on Linux under Wine: wine qlcheck.exe --preview ...).\n";
@@ -79,12 +94,16 @@ constexpr std::u16string_view kHelpOption = u"--help";
 constexpr std::u16string_view kJsonOption = u"--json";
 constexpr std::u16string_view kCommandTailOption = u"--command-tail";
 constexpr std::u16string_view kCodePageOption = u"--code-page";
+constexpr std::u16string_view kCheckHereOption = u"--check-here";
+constexpr std::u16string_view kFleetOption = u"--fleet";
 
 struct Options {
     bool help = false;    // --help: the usage text alone
     std::string problem;  // what is wrong with the arguments, else empty
     bool json = false;
-    std::optional<std::u16string> file;         // FILE or -f FILE
+    std::vector<MenuName> files;                // FILE or -f FILE, each; more than one: a fleet
+    bool fleet = false;                         // more than one menu named, or --fleet
+    bool checkHere = false;                     // --check-here: a fleet's paths are looked for here
     std::optional<std::u16string> commandTail;  // --command-tail TEXT
     std::optional<PreviewRequest> preview;      // --preview OUT [--size WxH] [--all-available]
     std::uint32_t codePage = 0;                 // --code-page N; 0: the system's
@@ -103,7 +122,7 @@ std::uint32_t ParseCodePage(std::u16string_view text) {
 // The arguments, or the first problem with them.
 Options ParseArguments(const std::vector<std::u16string>& args) {
     Options options;
-    const auto named = [&] { return options.file || options.commandTail; };
+    const auto named = [&] { return !options.files.empty() || options.commandTail; };
     const auto bad = [&](std::string problem) {
         options.problem = std::move(problem);
         return options;
@@ -124,6 +143,10 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
         }
         if (arg == kJsonOption) {
             options.json = true;
+        } else if (arg == kCheckHereOption) {
+            options.checkHere = true;
+        } else if (arg == kFleetOption) {
+            options.fleet = true;
         } else if (arg == kCodePageOption) {
             if (!hasNext) return bad(ToUtf8(arg) + " needs a code page's number");
             if (options.codePage != 0) return bad(ToUtf8(arg) + ": one code page at a time, and it is already named");
@@ -132,23 +155,28 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
         } else if (arg == kCommandTailOption || arg == kFileOption) {
             const bool file = arg == kFileOption;
             if (!hasNext) return bad(ToUtf8(arg) + (file ? " needs a file name" : " needs a text"));
-            if (named()) return secondMenu(arg + u" " + args[i + 1]);
-            (file ? options.file : options.commandTail) = args[++i];
+            if (options.commandTail || (!file && named())) return secondMenu(arg + u" " + args[i + 1]);
+            ++i;
+            if (file) {
+                options.files.push_back(MenuName{args[i], true});
+            } else {
+                options.commandTail = args[i];
+            }
         } else if (!arg.empty() && arg[0] == u'-') {
             return bad(ToUtf8(arg) + ": no option of qlcheck");
-        } else if (named()) {
+        } else if (options.commandTail) {
             return secondMenu(arg);
         } else {
-            options.file = arg;
+            options.files.push_back(MenuName{arg, false});
         }
     }
     if (!preview.Finish(options.preview)) return bad(preview.problem());
     if (!named()) return bad("no menu file named");
+    options.fleet = options.fleet || options.files.size() > 1;
+    if (options.fleet && options.commandTail) return bad("--fleet reads menu files and folders, not a command tail");
+    if (options.fleet && options.preview) return bad(kPreviewOneMenu);
     return options;
 }
-
-// The window calls the JSON report lists; the rest are only counted, like warnings.
-constexpr std::size_t kViewCallLimit = WarningList::kDefaultLimit;
 
 void WritePicture(JsonWriter& json, const std::string& control, const PictureCheck& picture) {
     json.BeginObject().Key("control").AsciiString(control).Key("line").Number(picture.line);
@@ -213,12 +241,6 @@ const CodePage* FindCodePage(QlcheckSystem& system, std::uint32_t number) {
     return number == 0 || number == Windows1252().Number() ? &Windows1252() : nullptr;
 }
 
-int ExitCode(const CheckResult& result) {
-    if (!result.opened) return kQlcheckNotOpened;
-    if (result.facts.nothingRead) return kQlcheckNotRead;
-    return result.warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
-}
-
 // Reads with the warnings hooks, then looks at the entries and the files they name.
 void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckConfigFiles&)>& load, QlcheckSystem& system,
            const CodePage& ansi) {
@@ -247,6 +269,14 @@ void Check(CheckResult& result, const std::function<void(ReadChecker&, CheckConf
 }
 
 }  // namespace
+
+int QlcheckExitCode(const CheckResult& result) {
+    if (!result.opened) return kQlcheckNotOpened;
+    if (result.facts.nothingRead) return kQlcheckNotRead;
+    return result.warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
+}
+
+std::string WriteJsonReport(const CheckResult& result, const RecordingView& view) { return WriteJson(result, view); }
 
 std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view,
                                        const CodePage& ansi) {
@@ -288,12 +318,10 @@ std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSyst
 
 namespace {
 
-int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
+int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, const ReportSink& write,
+               std::string& error) {
     const Options parsed = ParseArguments(args);
-    if (parsed.help) {
-        out = kUsage.c_str();
-        return kQlcheckClean;
-    }
+    if (parsed.help) return write(kUsage.c_str()) ? kQlcheckClean : kQlcheckNotWritten;
     if (!parsed.problem.empty()) {
         error = "qlcheck: " + parsed.problem + "\n" + kUsage.c_str();
         return kQlcheckUsage;
@@ -303,6 +331,11 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, s
     if (ansi == nullptr) {
         error = "qlcheck: this system knows no code page " + std::to_string(options->codePage) + "\n";
         return kQlcheckUsage;
+    }
+    if (options->fleet) {
+        const std::unique_ptr<FleetWriter> writer =
+            options->json ? MakeFleetJsonReport(write) : MakeFleetTextReport(write);
+        return RunFleet(options->files, options->checkHere, system, *ansi, *writer);
     }
     LauncherView* window = nullptr;  // the preview's launcher window, filled by the same reading
     if (options->preview) {
@@ -314,8 +347,8 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         if (window == nullptr) return kQlcheckNoPicture;
     }
     const auto read = [&](LauncherView& view) {
-        return options->file ? CheckMenuFile(*options->file, system, view, *ansi)
-                             : CheckMenu(*options->commandTail, system, view, *ansi);
+        return options->commandTail ? CheckMenu(*options->commandTail, system, view, *ansi)
+                                    : CheckMenuFile(options->files.front().path, system, view, *ansi);
     };
     const auto check = [&](LauncherView& reportView) {
         if (window == nullptr) return read(reportView);
@@ -323,33 +356,49 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, s
         return read(both);
     };
     const auto picture = [&](CheckResult& result) {
-        if (window == nullptr || !result.opened) return ExitCode(result);
+        if (window == nullptr || !result.opened) return QlcheckExitCode(result);
         if (!system.preview->Finish(result.entries, result.config, error)) return static_cast<int>(kQlcheckNoPicture);
-        return ExitCode(result);
+        return QlcheckExitCode(result);
+    };
+    // One menu's report goes out whole, once it is made.
+    const auto written = [&](const std::string& out, int exitCode) {
+        return write(out) ? exitCode : kQlcheckNotWritten;
     };
     if (options->json) {
-        RecordingView view(kViewCallLimit);
+        RecordingView view(kJsonViewCallLimit);
         const std::unique_ptr<CheckResult> result = check(view);
-        out = WriteJson(*result, view);
-        return picture(*result);
+        const std::string out = WriteJson(*result, view);
+        return written(out, picture(*result));
     }
     LauncherView silent;  // the text report needs no list of window calls, which would grow with the file
     const std::unique_ptr<CheckResult> result = check(silent);
-    out = WriteTextReport(*result, system.colour);
-    return picture(*result);
+    const std::string out = WriteTextReport(*result, system.colour);
+    return written(out, picture(*result));
 }
 
 }  // namespace
 
-int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
+int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, const ReportSink& out,
+               std::string& error) {
     try {
         return RunChecked(args, system, out, error);
     } catch (const std::bad_alloc&) {
-        // Memory ran out outside the reading of a line (which the report names): no report.
-        std::string().swap(out);
+        // Memory ran out outside the reading of a line (which the report names): no report, or
+        // for many menus, none past the menus already written.
         error = "qlcheck: out of memory: no report\n";
         return kQlcheckNotWritten;
     }
+}
+
+int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error) {
+    out.clear();
+    return RunQlcheck(
+        args, system,
+        [&](std::string_view piece) {
+            out += piece;
+            return true;
+        },
+        error);
 }
 
 }  // namespace ql

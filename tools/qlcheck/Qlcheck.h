@@ -11,8 +11,10 @@
 #include "config/LauncherView.h"
 #include "seams/CodePage.h"
 #include "tools/qlcheck/CheckConfigFiles.h"
+#include "tools/qlcheck/fleet/FleetWriter.h"
 #include "tools/qlcheck/report/CheckResult.h"
 #include "tools/qlcheck/seams/CheckFileSystem.h"
+#include "tools/qlcheck/seams/MenuFolders.h"
 #include "tools/qlcheck/seams/MenuPreview.h"
 #include "tools/qlcheck/seams/SystemProbe.h"
 
@@ -44,6 +46,7 @@ struct QlcheckSystem {
     MenuPreview* preview = nullptr;      // draws the launcher's screen; none outside Windows
     CodePageFinder codePages = nullptr;  // for --code-page; without one, only Windows-1252
     PictureDecoder* pictures = nullptr;  // the launcher's picture loading; none outside Windows
+    MenuFolders* folders = nullptr;      // for many menus: folders and identities; none: every name is a file
     FileWriter writeFile = nullptr;      // for --report's page
 };
 
@@ -57,9 +60,18 @@ std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem
 std::unique_ptr<CheckResult> CheckMenuFile(std::u16string_view file, QlcheckSystem& system, LauncherView& view,
                                            const CodePage& ansi = Windows1252());
 
+// What a run for this menu alone returns: clean, warnings, or not opened or read.
+int QlcheckExitCode(const CheckResult& result);
+
 // args without the program's name, such as {u"menu.txt"} or {u"--json", u"--command-tail",
 // u"-f \"menu.txt\""}. Writes the report to out, or the usage text to error; returns a
 // QlcheckExit.
 int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, std::string& out, std::string& error);
+
+// The same, with the report handed to `out` as it is made: the report of one menu in one
+// piece once it is whole, that of many menus menu by menu. A piece that could not be written
+// ends the run with kQlcheckNotWritten.
+int RunQlcheck(const std::vector<std::u16string>& args, QlcheckSystem& system, const ReportSink& out,
+               std::string& error);
 
 }  // namespace ql

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/qlcheck/ConsoleSession.h"
@@ -14,6 +15,7 @@
 #include "tools/qlcheck/win32/Win32CodePages.h"
 #include "tools/qlcheck/win32/Win32Console.h"
 #include "tools/qlcheck/win32/Win32MenuFile.h"
+#include "tools/qlcheck/win32/Win32MenuFolders.h"
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 #include "tools/qlcheck/win32/Win32PictureDecoder.h"
 #include "tools/qlcheck/win32/Win32SystemProbe.h"
@@ -23,7 +25,7 @@
 namespace {
 
 // True when the whole text arrived.
-bool Write(const std::string& text, FILE* stream) {
+bool Write(std::string_view text, FILE* stream) {
     _setmode(_fileno(stream), _O_BINARY);  // no CR in front of each LF
     const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     return std::fflush(stream) == 0 && written;  // flushed while the console still shows UTF-8
@@ -45,6 +47,7 @@ int wmain(int argc, wchar_t** argv) {
     ql::win32::Win32MenuPreview preview;
     ql::win32::Win32CodePages codePages;
     ql::win32::Win32PictureDecoder pictures;
+    ql::win32::Win32MenuFolders folders;
     ql::QlcheckSystem system{ql::win32::OpenMenuFile,
                              files,
                              &probe,
@@ -52,12 +55,13 @@ int wmain(int argc, wchar_t** argv) {
                              &preview,
                              [&](std::uint32_t number) { return codePages.Find(number); },
                              &pictures,
+                             &folders,
                              ql::win32::WriteWholeFile};
-    std::string out;
+    // A report that did not arrive whole is no report: a full disk must not pass for success.
+    bool written = true;
+    const ql::ReportSink out = [&](std::string_view piece) { return written = Write(piece, stdout); };
     std::string error;
     const int exitCode = ql::RunQlcheck(args, system, out, error);
-    // A report that did not arrive whole is no report: a full disk must not pass for success.
-    const bool written = Write(out, stdout);
     Write(error, stderr);
     if (!written) Write("qlcheck: the report could not be written\n", stderr);
     console.Close(consoleApi);

@@ -54,8 +54,9 @@ TEST(Qlcheck, ArgumentsItCannotUseAreAUsageErrorThatNamesThem) {
     } cases[] = {
         {{}, "qlcheck: no menu file named\n"},
         {{u"--json"}, "qlcheck: no menu file named\n"},
-        {{u"a.txt", u"b.txt"}, "qlcheck: b.txt: one menu file at a time"},
-        {{u"a.txt", u"-f", u"b.txt"}, "qlcheck: -f b.txt: one menu file at a time"},
+        {{u"a.txt", u"--command-tail", u"-f x"}, "qlcheck: --command-tail -f x: one menu file at a time"},
+        {{u"a.txt", u"b.txt", u"--preview", u"x.png"}, "qlcheck: --preview draws the screen of one menu"},
+        {{u"--fleet", u"--command-tail", u"-f x"}, "qlcheck: --fleet reads menu files and folders"},
         {{u"-f", u"a.txt", u"--command-tail", u"-f x"}, "qlcheck: --command-tail -f x: one menu file at a time"},
         {{u"--colour", u"menu.txt"}, "qlcheck: --colour: no option of qlcheck\n"},
         {{u"menu.txt", u"--bogus"}, "qlcheck: --bogus: no option of qlcheck\n"},

@@ -21,6 +21,16 @@ const char* MenuStatusCode(MenuStatus status) {
     return "";
 }
 
+bool WasChecked(const MenuSummary& menu) {
+    switch (menu.status) {
+        case MenuStatus::NotOpened:
+        case MenuStatus::NotRead:
+        case MenuStatus::Warnings:
+        case MenuStatus::Clean: return true;
+        default: return false;
+    }
+}
+
 std::vector<std::size_t> WorstFirst(const std::vector<MenuSummary>& menus) {
     std::vector<std::size_t> order(menus.size());
     std::iota(order.begin(), order.end(), std::size_t{0});

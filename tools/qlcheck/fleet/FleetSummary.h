@@ -66,6 +66,10 @@ struct FleetSummary {
     int exitCode = 0;                // the worst of the menus' exit codes
 };
 
+// True for a record of a menu that was checked, opened or not; false for one that stands for
+// a folder or a duplicate.
+bool WasChecked(const MenuSummary& menu);
+
 // The menus' indices in the summary's order: worst status first, then in the order named.
 std::vector<std::size_t> WorstFirst(const std::vector<MenuSummary>& menus);
 
@@ -81,6 +85,7 @@ public:
     std::size_t AddRecord(MenuSummary record);
     void LeaveOut(std::size_t count) { leftOut_ += count; }
     std::size_t size() const noexcept { return menus_.size(); }
+    const MenuSummary& menu(std::size_t index) const { return menus_[index]; }
 
     // The groups, largest first with their differences, and the fleet's exit code.
     FleetSummary Finish(bool pathsCheckedHere) &&;

@@ -8,6 +8,7 @@
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/report/PictureText.h"
 #include "tools/qlcheck/wording/EncodingName.h"
+#include "tools/qlcheck/wording/Printable.h"
 #include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
@@ -15,26 +16,6 @@ namespace ql {
 namespace {
 
 enum class Tone { Plain, Heading, Good, Bad, Warn };
-
-// Control characters (C0, DEL and C1) become '?': a menu file must not steer the terminal.
-std::string Printable(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (c1) ++i;
-        out.push_back(byte < 0x20 || byte == 0x7F || c1 ? '?' : text[i]);
-    }
-    return out;
-}
-
-// Characters as a terminal counts them: UTF-8 continuation bytes take no column.
-std::size_t Columns(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 class Writer {
 public:
