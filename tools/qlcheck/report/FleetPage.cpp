@@ -18,7 +18,7 @@ constexpr const char* kHead =
     "body{font-family:sans-serif;margin:1.5em;color:#111;max-width:72em}\n"
     "table{border-collapse:collapse;margin:.5em 0}\n"
     "th,td{border:1px solid #999;padding:.2em .5em;text-align:left;vertical-align:top}\n"
-    "th{background:#eee}\ncode{word-break:break-all}\n"
+    "th{background:#eee}\ntd:last-child{white-space:nowrap}\ncode{word-break:break-all}\n"
     "tr.not-listed td,tr.not-opened td,tr.not-read td{background:#fdd}\ntr.warnings td{background:#ffd}\n"
     "img{max-width:100%;height:auto;border:1px solid #999}\n"
     "section{margin:1em 0;padding-top:.3em;border-top:1px solid #ccc}\n"
