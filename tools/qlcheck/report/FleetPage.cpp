@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "tools/qlcheck/preview/PreviewRequest.h"
 #include "tools/qlcheck/wording/Utf8.h"
@@ -26,6 +27,12 @@ constexpr const char* kHead =
     "section,tr,figure{break-inside:avoid}h2{break-before:page}h2#summary{break-before:auto}}\n"
     "</style>\n";
 
+// The page is put together piece by piece into one string: one call for many pieces keeps
+// qlcheck.exe small (a chain of + makes and frees a string at every step, in line).
+void Put(std::string& out, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) out += piece;
+}
+
 std::string Escaped(std::u16string_view text) { return HtmlEscaped(ToUtf8(text)); }
 
 std::string Number(std::size_t n) { return std::to_string(n); }
@@ -47,67 +54,62 @@ std::string Base64(std::string_view bytes) {
     return out;
 }
 
-std::string MenuLink(const FleetSummary& summary, std::size_t index) {
-    return "<a href=\"#m" + Number(index + 1) + "\">" + Number(index + 1) + "</a> <code>" +
-           Escaped(summary.menus[index].menu) + "</code>";
+void PutMenuLink(std::string& out, const FleetSummary& summary, std::size_t index) {
+    const std::string number = Number(index + 1);
+    Put(out, {"<a href=\"#m", number, "\">", number, "</a> <code>", Escaped(summary.menus[index].menu), "</code>"});
 }
 
-std::string GroupLink(std::size_t group) {
-    return "<a href=\"#g" + Number(group + 1) + "\">group " + Number(group + 1) + "</a>";
+void PutGroupLink(std::string& out, std::size_t group) {
+    const std::string number = Number(group + 1);
+    Put(out, {"<a href=\"#g", number, "\">group ", number, "</a>"});
 }
 
-// What the status alone does not say: why a menu was not opened or listed, whose repeat it is.
-std::string StatusDetail(const FleetSummary& summary, const MenuSummary& menu) {
-    std::string detail;
-    if (menu.notOpened != nullptr) detail = menu.notOpened;
-    if (!menu.problem.empty()) detail = HtmlEscaped(menu.problem);
-    if (menu.sameAs != kNoIndex) detail = "same file as " + MenuLink(summary, menu.sameAs);
-    return detail.empty() ? detail : ": " + detail;
-}
-
-std::string WarningKinds(const MenuSummary& menu) {
-    std::string kinds;
-    for (const WarningCount& kind : menu.warnings) {
-        kinds += (kinds.empty() ? "" : ", ") + Number(kind.count) + " " + kind.code;
+// The status, and what it alone does not say: why a menu was not opened or listed, whose
+// repeat it is.
+void PutStatus(std::string& out, const FleetSummary& summary, const MenuSummary& menu) {
+    out += MenuStatusCode(menu.status);
+    if (menu.notOpened != nullptr) Put(out, {": ", menu.notOpened});
+    if (!menu.problem.empty()) Put(out, {": ", HtmlEscaped(menu.problem)});
+    if (menu.sameAs != kNoIndex) {
+        out += ": same file as ";
+        PutMenuLink(out, summary, menu.sameAs);
     }
-    return kinds;
 }
 
 void WriteIntroduction(std::string& page, const FleetSummary& summary, bool screens) {
-    const std::size_t count = summary.menus.size();
-    page += "<title>qlcheck: " + Number(count) + " menus</title>\n</head>\n<body>\n<h1>" + Number(count) +
-            " menus checked by qlcheck</h1>\n<p>";
+    const std::string count = Number(summary.menus.size());
+    Put(page, {"<title>qlcheck: ", count, " menus</title>\n</head>\n<body>\n<h1>", count,
+               " menus checked by qlcheck</h1>\n<p>"});
     std::array<std::size_t, 7> byStatus{};
     for (const MenuSummary& menu : summary.menus) ++byStatus[static_cast<std::size_t>(menu.status)];
-    std::string counts;
+    const char* separator = "";
     for (std::size_t status = 0; status < byStatus.size(); ++status) {
         if (byStatus[status] == 0) continue;
-        counts += (counts.empty() ? "" : ", ") + std::string("<span data-status=\"") +
-                  MenuStatusCode(static_cast<MenuStatus>(status)) + "\">" + Number(byStatus[status]) + " " +
-                  MenuStatusCode(static_cast<MenuStatus>(status)) + "</span>";
+        const char* code = MenuStatusCode(static_cast<MenuStatus>(status));
+        Put(page, {separator, "<span data-status=\"", code, "\">", Number(byStatus[status]), " ", code, "</span>"});
+        separator = ", ";
     }
-    page += counts + "; " + Number(summary.groups.size()) + " groups; exit status " + std::to_string(summary.exitCode) +
-            ".";
+    Put(page, {"; ", Number(summary.groups.size()), " groups; exit status ", std::to_string(summary.exitCode), "."});
     if (summary.leftOut != 0) {
-        page +=
-            " <strong>" + Number(summary.leftOut) + " more menus were not checked</strong>: past the limit of a run.";
+        Put(page,
+            {" <strong>", Number(summary.leftOut), " more menus were not checked</strong>: past the limit of a run."});
     }
-    page += "</p>\n<p>";
-    page += summary.pathsCheckedHere
-                ? "Programs, pictures and K: directories were looked for on this machine."
-                : "Programs, pictures and K: directories were not looked for: they are on the kiosks, not on "
-                  "this machine.";
-    page += "</p>\n<p>";
+    Put(page, {"</p>\n<p>",
+               summary.pathsCheckedHere
+                   ? "Programs, pictures and K: directories were looked for on this machine."
+                   : "Programs, pictures and K: directories were not looked for: they are on the kiosks, not on "
+                     "this machine.",
+               "</p>\n<p>"});
     if (!screens) {
         page +=
             "<strong>No screens:</strong> the native qlcheck cannot draw them. qlcheck.exe draws each "
             "screen with the launcher's own window (on Windows, or under Wine).";
     } else {
-        page += "Screens as the launcher draws them at " +
-                ModeName(kDefaultPreviewScreen.width, kDefaultPreviewScreen.height) +
-                (summary.pathsCheckedHere ? ", entries available as on this machine"
-                                          : ", every entry that names a program available") +
-                "; the menus of one group show the same screen.";
+        Put(page, {"Screens as the launcher draws them at ",
+                   ModeName(kDefaultPreviewScreen.width, kDefaultPreviewScreen.height),
+                   summary.pathsCheckedHere ? ", entries available as on this machine"
+                                            : ", every entry that names a program available",
+                   "; the menus of one group show the same screen."});
     }
     page += "</p>\n";
 }
@@ -119,26 +121,37 @@ void WriteSummaryTable(std::string& page, const FleetSummary& summary) {
         "<tbody>\n";
     for (const std::size_t index : WorstFirst(summary.menus)) {
         const MenuSummary& menu = summary.menus[index];
-        const char* status = MenuStatusCode(menu.status);
-        page += "<tr class=\"" + std::string(status) + "\" data-menu=\"" + Number(index + 1) + "\" data-warnings=\"" +
-                Number(menu.warningTotal) + "\"><td>" + MenuLink(summary, index) + "</td><td>" + status +
-                StatusDetail(summary, menu) + "</td><td>" + (menu.encoding ? menu.encoding : "") + "</td>";
+        Put(page, {"<tr class=\"", MenuStatusCode(menu.status), "\" data-menu=\"", Number(index + 1),
+                   "\" data-warnings=\"", Number(menu.warningTotal), "\"><td>"});
+        PutMenuLink(page, summary, index);
+        page += "</td><td>";
+        PutStatus(page, summary, menu);
+        Put(page, {"</td><td>", menu.encoding ? menu.encoding : "", "</td><td>"});
         if (menu.encoding != nullptr) {
-            page +=
-                "<td>" + std::to_string(menu.entriesShown) + "</td><td>" + std::to_string(menu.entriesAvailable) +
-                (menu.entriesNotChecked != 0 ? " (" + std::to_string(menu.entriesNotChecked) + " not checked)" : "") +
-                "</td>";
+            Put(page, {std::to_string(menu.entriesShown), "</td><td>", std::to_string(menu.entriesAvailable)});
+            if (menu.entriesNotChecked != 0) Put(page, {" (", std::to_string(menu.entriesNotChecked), " not checked)"});
         } else {
-            page += "<td></td><td></td>";
+            page += "</td><td>";
         }
-        page += "<td>" + WarningKinds(menu) + "</td><td>" + (menu.group != kNoIndex ? GroupLink(menu.group) : "") +
-                "</td></tr>\n";
+        page += "</td><td>";
+        const char* separator = "";
+        for (const WarningCount& kind : menu.warnings) {
+            Put(page, {separator, Number(kind.count), " ", kind.code});
+            separator = ", ";
+        }
+        page += "</td><td>";
+        if (menu.group != kNoIndex) PutGroupLink(page, menu.group);
+        page += "</td></tr>\n";
     }
     page += "</tbody>\n</table>\n";
 }
 
-std::string LookValue(const std::optional<std::u16string>& value) {
-    return value ? "<code>" + Escaped(*value) + "</code>" : "(not set)";
+void PutLookValue(std::string& out, const std::optional<std::u16string>& value) {
+    if (value) {
+        Put(out, {"<code>", Escaped(*value), "</code>"});
+    } else {
+        out += "(not set)";
+    }
 }
 
 void WriteDifferences(std::string& page, const std::vector<LookDifference>& differences) {
@@ -146,9 +159,12 @@ void WriteDifferences(std::string& page, const std::vector<LookDifference>& diff
         "<table class=\"differences\">\n<thead><tr><th>Where</th><th>What</th><th>In group 1</th>"
         "<th>Here</th></tr></thead>\n<tbody>\n";
     for (const LookDifference& difference : differences) {
-        page += "<tr><td>" + (difference.entry == 0 ? std::string("window") : EntryName(difference.entry - 1)) +
-                "</td><td>" + LookFieldName(difference.field) + "</td><td>" + LookValue(difference.usual) +
-                "</td><td>" + LookValue(difference.here) + "</td></tr>\n";
+        Put(page, {"<tr><td>", difference.entry == 0 ? std::string("window") : EntryName(difference.entry - 1),
+                   "</td><td>", LookFieldName(difference.field), "</td><td>"});
+        PutLookValue(page, difference.usual);
+        page += "</td><td>";
+        PutLookValue(page, difference.here);
+        page += "</td></tr>\n";
     }
     page += "</tbody>\n</table>\n";
 }
@@ -207,24 +223,29 @@ std::string FleetPage::Write(const FleetSummary& summary) const {
         "<h2 id=\"groups\">Groups</h2>\n<p>Menus that show the same window and start the same programs make one "
         "group; each further group says where it differs from group 1, the largest.</p>\n";
     if (screensCut_) {
-        page += "<p><strong>Some groups show no screen:</strong> the page holds " + Number(kPageScreenBytes >> 20) +
-                " MB of screens at most.</p>\n";
+        Put(page, {"<p><strong>Some groups show no screen:</strong> the page holds ", Number(kPageScreenBytes >> 20),
+                   " MB of screens at most.</p>\n"});
     }
     for (std::size_t g = 0; g < summary.groups.size(); ++g) {
         const FleetGroup& group = summary.groups[g];
-        page += "<section id=\"g" + Number(g + 1) + "\" class=\"group\" data-members=\"" +
-                Number(group.members.size()) + "\">\n<h3>Group " + Number(g + 1) + ": " + Number(group.members.size()) +
-                (group.members.size() == 1 ? " menu" : " menus") + "</h3>\n<ul>\n";
-        for (const std::size_t member : group.members) page += "<li>" + MenuLink(summary, member) + "</li>\n";
+        const std::string number = Number(g + 1);
+        const std::string members = Number(group.members.size());
+        Put(page, {"<section id=\"g", number, "\" class=\"group\" data-members=\"", members, "\">\n<h3>Group ", number,
+                   ": ", members, group.members.size() == 1 ? " menu" : " menus", "</h3>\n<ul>\n"});
+        for (const std::size_t member : group.members) {
+            page += "<li>";
+            PutMenuLink(page, summary, member);
+            page += "</li>\n";
+        }
         page += "</ul>\n";
         if (g != 0) WriteDifferences(page, group.differences);
         const auto shot = std::find_if(shots_.begin(), shots_.end(),
                                        [&](const Screen& screen) { return screen.index == group.members.front(); });
         if (shot != shots_.end()) {
-            page += "<figure><img alt=\"The screen of group " + Number(g + 1) + "\" width=\"" +
-                    std::to_string(kDefaultPreviewScreen.width) + "\" height=\"" +
-                    std::to_string(kDefaultPreviewScreen.height) + "\" src=\"data:image/png;base64," +
-                    Base64(shot->png) + "\"></figure>\n";
+            Put(page, {"<figure><img alt=\"The screen of group ", number, "\" width=\"",
+                       std::to_string(kDefaultPreviewScreen.width), "\" height=\"",
+                       std::to_string(kDefaultPreviewScreen.height), "\" src=\"data:image/png;base64,",
+                       Base64(shot->png), "\"></figure>\n"});
         }
         page += "</section>\n";
     }
@@ -233,17 +254,24 @@ std::string FleetPage::Write(const FleetSummary& summary) const {
     auto notes = notes_.begin();  // by index, as the menus were checked
     for (std::size_t index = 0; index < summary.menus.size(); ++index) {
         const MenuSummary& menu = summary.menus[index];
-        page += "<section id=\"m" + Number(index + 1) + "\" class=\"menu\">\n<h3>" + Number(index + 1) + ". <code>" +
-                Escaped(menu.menu) + "</code></h3>\n<p>" + MenuStatusCode(menu.status) + StatusDetail(summary, menu) +
-                (menu.group != kNoIndex ? "; " + GroupLink(menu.group) : "") + "</p>\n";
+        const std::string number = Number(index + 1);
+        Put(page, {"<section id=\"m", number, "\" class=\"menu\">\n<h3>", number, ". <code>", Escaped(menu.menu),
+                   "</code></h3>\n<p>"});
+        PutStatus(page, summary, menu);
+        if (menu.group != kNoIndex) {
+            page += "; ";
+            PutGroupLink(page, menu.group);
+        }
+        page += "</p>\n";
         while (notes != notes_.end() && notes->index < index) ++notes;
         if (notes != notes_.end() && notes->index == index && !notes->warnings.empty()) {
             page += "<ul class=\"warnings\">\n";
             for (const Warning& warning : notes->warnings) {
-                page += "<li>" + (warning.line != 0 ? LineName(warning.line) + ": " : "") + "<code>" + warning.code +
-                        "</code> " + HtmlEscaped(warning.message) + "</li>\n";
+                Put(page, {"<li>", warning.line != 0 ? LineName(warning.line) + ": " : std::string(), "<code>",
+                           warning.code, "</code> ", HtmlEscaped(warning.message), "</li>\n"});
             }
-            if (notes->more != 0) page += "<li>" + Number(notes->more) + " more warnings: see the text report</li>\n";
+            if (notes->more != 0)
+                Put(page, {"<li>", Number(notes->more), " more warnings: see the text report</li>\n"});
             page += "</ul>\n";
         }
         page += "</section>\n";
