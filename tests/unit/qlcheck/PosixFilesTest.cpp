@@ -9,6 +9,7 @@
 #include "CheckFakes.h"
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 #include "tools/qlcheck/PosixConfigFile.h"
+#include "tools/qlcheck/PosixMenuFolders.h"
 #include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
@@ -120,6 +121,44 @@ TEST_F(PosixFiles, ExampleMenuHasNoWarnings) {
     ASSERT_TRUE(result->opened);
     for (const Warning& w : result->warnings.kept()) ADD_FAILURE() << "line " << w.line << ": " << w.message;
     EXPECT_EQ(result->checks[0].availability, Availability::NotCheckable);  // C:\windows is not here
+}
+
+}  // namespace
+}  // namespace ql
+
+namespace ql {
+namespace {
+
+TEST_F(PosixFiles, AFolderListsItsMenuFilesAndFoldersByNameAndALinkIsTheSameFile) {
+    fs::create_directories(dir_ / "kiosks" / "old");
+    for (const char* name : {"b.txt", "a.INI", ".hidden.txt", "logo.bmp", "c.txt"}) {
+        std::ofstream(dir_ / "kiosks" / name) << "-c \"x\"\n";
+    }
+    fs::create_symlink("a.INI", dir_ / "kiosks" / "link.txt");
+    ASSERT_EQ(::mkfifo((dir_ / "kiosks" / "pipe.txt").c_str(), 0600), 0);
+    PosixMenuFolders folders;
+    EXPECT_TRUE(folders.IsFolder(u"kiosks"));
+    EXPECT_FALSE(folders.IsFolder(u"kiosks/b.txt"));
+
+    const FolderListing all = folders.List(u"kiosks", 10);
+    ASSERT_TRUE(all.listed);
+    EXPECT_EQ(all.paths, (std::vector<std::u16string>{u"kiosks/a.INI", u"kiosks/b.txt", u"kiosks/c.txt",
+                                                      u"kiosks/link.txt", u"kiosks/old", u"kiosks/pipe.txt"}));
+    EXPECT_EQ(all.more, 0u);
+    const FolderListing two = folders.List(u"kiosks/", 2);
+    EXPECT_EQ(two.paths, (std::vector<std::u16string>{u"kiosks/a.INI", u"kiosks/b.txt"}));
+    EXPECT_EQ(two.more, 4u);
+
+    const std::optional<FileIdentity> linked = folders.Identity(u"kiosks/link.txt");
+    const std::optional<FileIdentity> target = folders.Identity(u"./kiosks/a.INI");
+    ASSERT_TRUE(linked && target);
+    EXPECT_FALSE(*linked < *target || *target < *linked);
+    EXPECT_TRUE(*folders.Identity(u"kiosks/b.txt") < *linked || *linked < *folders.Identity(u"kiosks/b.txt"));
+    EXPECT_FALSE(folders.Identity(u"kiosks/gone.txt"));
+
+    const FolderListing gone = folders.List(u"gone", 10);
+    EXPECT_FALSE(gone.listed);
+    EXPECT_EQ(gone.problem, "No such file or directory");
 }
 
 }  // namespace

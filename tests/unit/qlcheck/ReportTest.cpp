@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "CheckFakes.h"
 #include "WarningFixtures.h"
 #include "tools/qlcheck/report/TextReport.h"
@@ -178,6 +180,45 @@ TEST(JsonReport, AddsTheWarningsAndCountsTheOnesLeftOut) {
     const Outcome crowded = RunWith({u"--json", u"menu.txt"}, many);
     EXPECT_TRUE(
         Holds(crowded.out, "{\"line\":0,\"code\":\"more-warnings\",\"message\":\"3 more warnings are not listed\"}]}"));
+}
+
+// One menu's report goes out in one piece once it is whole; many menus' as each is checked, and
+// a piece that cannot be written ends the run.
+TEST(Qlcheck, TheReportGoesToTheSinkWholeForOneMenuAndMenuByMenuForMany) {
+    MemoryConfigFiles api;
+    api.AddFile(u"menu.txt", "-c \"Menu\"\n");
+    FakeFiles files;
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+    for (const bool json : {false, true}) {
+        std::vector<std::u16string> args = {u"menu.txt"};
+        if (json) args.insert(args.begin(), u"--json");
+        std::vector<std::string> pieces;
+        std::string error;
+        const ReportSink keep = [&](std::string_view piece) {
+            pieces.emplace_back(piece);
+            return true;
+        };
+        EXPECT_EQ(RunQlcheck(args, system, keep, error), kQlcheckClean);
+        std::string whole;
+        RunQlcheck(args, system, whole, error);
+        EXPECT_EQ(pieces, std::vector<std::string>{whole});
+
+        pieces.clear();
+        args.push_back(u"menu.txt");
+        args.push_back(u"gone.txt");
+        EXPECT_EQ(RunQlcheck(args, system, keep, error), kQlcheckNotOpened);
+        RunQlcheck(args, system, whole, error);
+        EXPECT_EQ(std::accumulate(pieces.begin(), pieces.end(), std::string()), whole);
+        EXPECT_EQ(pieces.size() > 1, json) << "text waits for the summary's order; JSON streams each report";
+
+        int calls = 0;
+        const ReportSink full = [&](std::string_view) {
+            ++calls;
+            return false;
+        };
+        EXPECT_EQ(RunQlcheck(args, system, full, error), kQlcheckNotWritten);
+        EXPECT_EQ(calls, 1) << "nothing is written after a failure";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/qlcheck/fleet/FleetRun.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -46,6 +47,7 @@ public:
             record.problem = std::move(listing.problem);
             return Add(std::move(record));
         }
+        if (listing.paths.empty() && listing.more == 0) return Add(Record(name.path, MenuStatus::NoMenus));
         builder_.LeaveOut(listing.more);
         for (std::u16string& path : listing.paths) {
             if (!Visit(std::move(path), true)) return false;
@@ -55,7 +57,8 @@ public:
 
     int Finish() {
         FleetSummary fleet = std::move(builder_).Finish(checkHere_);
-        if (fleet.menus.empty() && fleet.leftOut == 0) fleet.exitCode = kQlcheckNotOpened;  // nothing was checked
+        const bool checked = std::any_of(fleet.menus.begin(), fleet.menus.end(), WasChecked) || fleet.leftOut != 0;
+        if (!checked) fleet.exitCode = kQlcheckNotOpened;  // no menu at all: nothing to pass
         if (!writer_.Finish(fleet)) return kQlcheckNotWritten;
         return fleet.exitCode;
     }

@@ -16,6 +16,7 @@ const char* MenuStatusCode(MenuStatus status) {
         case MenuStatus::Warnings: return "warnings";
         case MenuStatus::Clean: return "clean";
         case MenuStatus::Folder: return "folder";
+        case MenuStatus::NoMenus: return "no-menus";
         case MenuStatus::Duplicate: return "duplicate";
     }
     return "";

@@ -23,6 +23,7 @@ enum class MenuStatus {
     Warnings,
     Clean,
     Folder,     // a folder inside a folder that was named: not looked into
+    NoMenus,    // a folder that was named holds no menu files
     Duplicate,  // the same file as a menu before it (named twice, or through a link)
 };
 

@@ -30,6 +30,7 @@ std::string Notes(const FleetSummary& fleet, const MenuSummary& menu) {
         case MenuStatus::NotListed: return "the folder cannot be listed: " + Printable(menu.problem);
         case MenuStatus::NotOpened: return std::string("not opened: ") + menu.notOpened;
         case MenuStatus::Folder: return "a folder inside a folder named: not looked into";
+        case MenuStatus::NoMenus: return "a folder without menu files (*.txt, *.ini)";
         case MenuStatus::Duplicate: return "the same file as " + MenuText(fleet.menus[menu.sameAs]);
         default: break;
     }
@@ -75,13 +76,14 @@ std::string Counts(const FleetSummary& fleet) {
         const char* one;
         const char* many;
     };
-    static constexpr std::array<Words, 7> kWords = {{
+    static constexpr std::array<Words, 8> kWords = {{
         {MenuStatus::NotListed, "folder not listed", "folders not listed"},
         {MenuStatus::NotOpened, "not opened", "not opened"},
         {MenuStatus::NotRead, "not read", "not read"},
         {MenuStatus::Warnings, "with warnings", "with warnings"},
         {MenuStatus::Clean, "clean", "clean"},
         {MenuStatus::Folder, "folder not looked into", "folders not looked into"},
+        {MenuStatus::NoMenus, "folder without menus", "folders without menus"},
         {MenuStatus::Duplicate, "named twice", "named twice"},
     }};
     std::string text;
@@ -129,7 +131,7 @@ private:
 }  // namespace
 
 std::string WriteFleetText(const FleetSummary& fleet) {
-    std::string out = "Menus: " + std::to_string(fleet.menus.size()) + Counts(fleet) + "\n";
+    std::string out = "Fleet of " + std::to_string(fleet.menus.size()) + Counts(fleet) + "\n";
     if (fleet.leftOut != 0) {
         out += Plural(fleet.leftOut, "more was", "more were") + " left out: at most " +
                std::to_string(kFleetRecordLimit) + " a run\n";
@@ -137,10 +139,8 @@ std::string WriteFleetText(const FleetSummary& fleet) {
     out += fleet.pathsCheckedHere
                ? "Programs, pictures and K: directories: looked for on this machine (--check-here)\n"
                : "Programs, pictures and K: directories: not checked on this machine (--check-here looks here)\n";
-    if (fleet.menus.empty()) {
-        out += "No menu files found.\n";
-        return out;
-    }
+    if (std::none_of(fleet.menus.begin(), fleet.menus.end(), WasChecked)) out += "No menu files found.\n";
+    if (fleet.menus.empty()) return out;
     std::vector<Row> rows = {Row{"Status", "Menu", "Encoding", "Entries", "Available", "Group", "Warnings"}};
     for (const std::size_t index : WorstFirst(fleet.menus)) rows.push_back(SummaryRow(fleet, fleet.menus[index]));
     out += "\n";
