@@ -100,7 +100,9 @@ TEST(FleetPage, HoldsEveryMenuOnceWithTheSummarysCountsWorstFirst) {
 
     // The counts by status, and the groups with their members and differences.
     EXPECT_NE(std::string::npos, page.find(">1 not-opened</span>"));
-    EXPECT_NE(std::string::npos, page.find(">1 warnings</span>"));
+    EXPECT_NE(std::string::npos, page.find(">1 warnings</span>, <span data-status=\"clean\">1 clean</span>, "
+                                           "<span data-status=\"duplicate\">1 duplicate</span>;"))
+        << "every kind of status counted, the last too";
     EXPECT_NE(std::string::npos, page.find("2 groups; exit status 2."));
     EXPECT_EQ(1u, Occurrences(page, "<section id=\"g1\" class=\"group\" data-members=\"1\">"));
     const std::string second = Element(page, "<section id=\"g2\"", "</section>");

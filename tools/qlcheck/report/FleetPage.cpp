@@ -1,7 +1,6 @@
 #include "tools/qlcheck/report/FleetPage.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 #include "tools/qlcheck/preview/PreviewRequest.h"
@@ -80,13 +79,16 @@ void WriteIntroduction(std::string& page, const FleetSummary& summary, bool scre
     const std::string count = Number(summary.menus.size());
     Put(page, {"<title>qlcheck: ", count, " menus</title>\n</head>\n<body>\n<h1>", count,
                " menus checked by qlcheck</h1>\n<p>"});
-    std::array<std::size_t, 7> byStatus{};
-    for (const MenuSummary& menu : summary.menus) ++byStatus[static_cast<std::size_t>(menu.status)];
+    // Each status that occurs, worst first, with its count; the kinds end where a code is empty.
     const char* separator = "";
-    for (std::size_t status = 0; status < byStatus.size(); ++status) {
-        if (byStatus[status] == 0) continue;
-        const char* code = MenuStatusCode(static_cast<MenuStatus>(status));
-        Put(page, {separator, "<span data-status=\"", code, "\">", Number(byStatus[status]), " ", code, "</span>"});
+    for (int kind = 0; *MenuStatusCode(static_cast<MenuStatus>(kind)) != '\0'; ++kind) {
+        const auto status = static_cast<MenuStatus>(kind);
+        const auto count = std::count_if(summary.menus.begin(), summary.menus.end(),
+                                         [&](const MenuSummary& menu) { return menu.status == status; });
+        if (count == 0) continue;
+        const char* code = MenuStatusCode(status);
+        Put(page, {separator, "<span data-status=\"", code, "\">", Number(static_cast<std::size_t>(count)), " ", code,
+                   "</span>"});
         separator = ", ";
     }
     Put(page, {"; ", Number(summary.groups.size()), " groups; exit status ", std::to_string(summary.exitCode), "."});
