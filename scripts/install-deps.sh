@@ -21,6 +21,14 @@ install_missing() {
 install_missing cmake g++ make libgtest-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev clang-format-14 \
                 g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap time
 
+# The browser the fleet report's end-to-end test opens its page in, headless; without its
+# recommends (fonts, drivers and extensions the page does not need).
+if ! have_pkg chromium; then
+  echo "Installing: chromium" >&2
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends chromium >&2
+fi
+
 # A package can be "installed" with a file of its gone; the cross tools are what the build runs.
 for tool in i686-w64-mingw32-g++-win32:g++-mingw-w64-i686-win32 i686-w64-mingw32-ar:binutils-mingw-w64-i686; do
   if ! command -v "${tool%%:*}" >/dev/null; then

@@ -9,9 +9,11 @@
 #include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
 #include "config/QuotedOption.h"
+#include "tools/qlcheck/FleetReport.h"
 #include "tools/qlcheck/JsonWriter.h"
 #include "tools/qlcheck/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
+#include "tools/qlcheck/fleet/BothWriters.h"
 #include "tools/qlcheck/fleet/FleetJsonReport.h"
 #include "tools/qlcheck/fleet/FleetRun.h"
 #include "tools/qlcheck/fleet/FleetTextReport.h"
@@ -40,7 +42,8 @@ struct UsageText {
         out << "usage: qlcheck [--json] [--code-page N] [PREVIEW] FILE\n"
                "       qlcheck [--json] [--code-page N] [PREVIEW] -f FILE\n"
                "       qlcheck [--json] [--code-page N] [PREVIEW] --command-tail TEXT\n"
-               "       qlcheck [--json] [--code-page N] [--check-here] [--fleet] MENU...\n"
+               "       qlcheck [--json] [--code-page N] [--check-here] [--fleet] [--report PAGE.html]\n"
+               "               MENU...\n"
                "PREVIEW: --preview OUT.png|OUT.bmp [--size WxH] [--all-available]\n"
                "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
                "TEXT as the launcher's whole command tail. Prints the window settings, the "
@@ -68,6 +71,10 @@ struct UsageText {
             << kFleetRecordLimit
             << " menus a run. The programs, pictures and K: directories the\n"
                "menus name are not looked for on this machine (they are the kiosks'), unless --check-here.\n"
+               "--report PAGE.html also writes the fleet's page for a browser (with --report, even one menu is\n"
+               "a fleet): the summary, the groups with their differences and each menu's warnings, one file\n"
+               "that needs nothing else; qlcheck.exe also draws each group's screen into it, as --preview\n"
+               "does (with --all-available unless --check-here).\n"
                "Exit status: "
             << kQlcheckClean << " no warnings, " << kQlcheckWarnings << " warnings, " << kQlcheckNotOpened
             << " the file cannot be opened, the picture cannot\n"
@@ -97,6 +104,7 @@ constexpr std::u16string_view kCommandTailOption = u"--command-tail";
 constexpr std::u16string_view kCodePageOption = u"--code-page";
 constexpr std::u16string_view kCheckHereOption = u"--check-here";
 constexpr std::u16string_view kFleetOption = u"--fleet";
+constexpr std::u16string_view kReportOption = u"--report";
 
 struct Options {
     bool help = false;    // --help: the usage text alone
@@ -105,6 +113,7 @@ struct Options {
     std::vector<MenuName> files;                // FILE or -f FILE, each; more than one: a fleet
     bool fleet = false;                         // more than one menu named, or --fleet
     bool checkHere = false;                     // --check-here: a fleet's paths are looked for here
+    std::optional<std::u16string> report;       // --report PAGE: a fleet's page
     std::optional<std::u16string> commandTail;  // --command-tail TEXT
     std::optional<PreviewRequest> preview;      // --preview OUT [--size WxH] [--all-available]
     std::uint32_t codePage = 0;                 // --code-page N; 0: the system's
@@ -147,6 +156,11 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
         } else if (arg == kCheckHereOption) {
             options.checkHere = true;
         } else if (arg == kFleetOption) {
+            options.fleet = true;
+        } else if (arg == kReportOption) {
+            if (!hasNext) return bad(ToUtf8(arg) + " needs the page's file name");
+            if (options.report) return bad(ToUtf8(arg) + " " + ToUtf8(args[i + 1]) + ": one page at a time");
+            options.report = args[++i];
             options.fleet = true;
         } else if (arg == kCodePageOption) {
             if (!hasNext) return bad(ToUtf8(arg) + " needs a code page's number");
@@ -341,7 +355,16 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, c
     if (options->fleet) {
         const std::unique_ptr<FleetWriter> writer =
             options->json ? MakeFleetJsonReport(write) : MakeFleetTextReport(write);
-        return RunFleet(options->files, options->checkHere, system, *ansi, *writer);
+        if (!options->report) return RunFleet(options->files, options->checkHere, system, *ansi, *writer);
+        FleetReport page(system, *options->report, !options->checkHere);
+        if (!page.Start()) {
+            error = page.error();
+            return kQlcheckNoPicture;
+        }
+        BothWriters both(*writer, page);
+        const int exitCode = RunFleet(options->files, options->checkHere, system, *ansi, both);
+        error += page.error();
+        return exitCode;
     }
     LauncherView* window = nullptr;  // the preview's launcher window, filled by the same reading
     if (options->preview) {

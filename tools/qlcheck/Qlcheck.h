@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/LauncherView.h"
@@ -33,6 +34,9 @@ enum QlcheckExit {
 // of that number.
 using CodePageFinder = std::function<const CodePage*(std::uint32_t number)>;
 
+// Writes a file whole or not at all, such as the fleet's page; false with the system's reason.
+using FileWriter = std::function<bool(std::u16string_view path, std::string_view bytes, std::string& reason)>;
+
 // What qlcheck reaches outside itself.
 struct QlcheckSystem {
     FileOpener open;                     // opens the menu file as the launcher does
@@ -43,6 +47,7 @@ struct QlcheckSystem {
     CodePageFinder codePages = nullptr;  // for --code-page; without one, only Windows-1252
     PictureDecoder* pictures = nullptr;  // the launcher's picture loading; none outside Windows
     MenuFolders* folders = nullptr;      // for many menus: folders and identities; none: every name is a file
+    FileWriter writeFile = nullptr;      // for --report's page
 };
 
 // Reads the menu file named in the command tail as the launcher does, with the warnings

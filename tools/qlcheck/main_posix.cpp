@@ -11,6 +11,7 @@
 #include "tools/qlcheck/IconvCodePages.h"
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 #include "tools/qlcheck/PosixConfigFile.h"
+#include "tools/qlcheck/PosixWholeFile.h"
 #include "tools/qlcheck/PosixMenuFolders.h"
 #include "tools/qlcheck/Qlcheck.h"
 #include "tools/qlcheck/wording/Utf8.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         ql::OpenPosixConfigFile,      files,   nullptr,
         ::isatty(STDOUT_FILENO) == 1, nullptr, [&](std::uint32_t number) { return codePages.Find(number); }};
     system.folders = &folders;
+    system.writeFile = ql::WritePosixWholeFile;
     // A report that did not arrive whole is no report: a full disk must not pass for success.
     bool written = true;
     int writeError = 0;

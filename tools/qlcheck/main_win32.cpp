@@ -19,6 +19,7 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 #include "tools/qlcheck/win32/Win32PictureDecoder.h"
 #include "tools/qlcheck/win32/Win32SystemProbe.h"
+#include "tools/qlcheck/win32/Win32WholeFile.h"
 #include "win32/platform/WideText.h"
 
 namespace {
@@ -54,7 +55,8 @@ int wmain(int argc, wchar_t** argv) {
                              &preview,
                              [&](std::uint32_t number) { return codePages.Find(number); },
                              &pictures,
-                             &folders};
+                             &folders,
+                             ql::win32::WriteWholeFile};
     // A report that did not arrive whole is no report: a full disk must not pass for success.
     bool written = true;
     const ql::ReportSink out = [&](std::string_view piece) { return written = Write(piece, stdout); };

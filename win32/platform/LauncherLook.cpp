@@ -16,7 +16,10 @@ Rgb LauncherLook::PictureBackground() const {
 }
 
 void LauncherLook::MakeBackgroundBrush() {
-    if (settings_ == nullptr || !settings_->background) return;
+    if (settings_ == nullptr || !settings_->background) {
+        background_.DeleteObject();  // a brush of earlier settings (a preview's earlier menu) goes too
+        return;
+    }
     const Rgb colour = *settings_->background;
     background_.CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
 }

@@ -32,7 +32,7 @@ public:
     Rgb PictureBackground() const;
 
     // Makes the background brush of the colour the reader chose once it has read the file; none
-    // when it chose none (the file could not be read), and the platform's colours stay.
+    // when it chose none (the file could not be read), and the platform's colours come back.
     void MakeBackgroundBrush();
 
     // WM_CTLCOLORDLG and WM_CTLCOLORSTATIC (the device context in wParam): the window and its

@@ -2,6 +2,8 @@
 // exit status when there is none or when the picture fails.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "CheckFakes.h"
 #include "Printers.h"
 #include "tools/qlcheck/preview/PreviewRequest.h"
@@ -91,12 +93,19 @@ public:
         error = finishError;
         return finishError.empty();
     }
+    std::string Screen(LaunchEntries& entries, const LauncherConfig&, std::string&) override {
+        screens.push_back(ToUtf8(entries[0].programPath.view()));
+        return "screen of " + screens.back();
+    }
+    void Clear() override { ++cleared; }
 
     std::optional<PreviewRequest> prepared;
     std::string prepareError;
     std::string finishError;
     std::optional<std::string> finishedWith;
     std::optional<Rgb> background;
+    std::vector<std::string> screens;  // each screen drawn, by its first entry's program
+    int cleared = 0;
     FollowingView window;
 };
 
@@ -208,6 +217,76 @@ TEST(Preview, APictureThatCannotBeMadeIsExitTwoWithTheReason) {
     const Outcome missing = RunWith({u"--preview", u"out.png", u"gone.txt"}, &unopened);
     EXPECT_EQ(missing.exitCode, kQlcheckNotOpened);
     EXPECT_FALSE(unopened.finishedWith);
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A fleet's page: one window for the run, a screen for each look, cleared after each menu.
+struct PageRun {
+    std::map<std::u16string, std::string> written;
+    Outcome run;
+};
+
+PageRun RunFleetPage(const std::vector<std::u16string>& args, MenuPreview* preview, bool canWrite = true) {
+    MemoryConfigFiles api;
+    api.AddFile(u"a.txt", "[Default]\n-e \"C:\\a.exe\"\n-t \"<A>\"\n[DefaultEnd]\n");
+    api.AddFile(u"b.txt", "! the same look\n[Default]\n-e \"C:\\a.exe\"\n-t \"<A>\"\n[DefaultEnd]\n");
+    api.AddFile(u"c.txt", "[Default]\n-e \"C:\\c.exe\"\n[DefaultEnd]\n[default]\n");
+    FakeFiles files;
+    PageRun page;
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr, false,
+                         preview};
+    system.writeFile = [&](std::u16string_view path, std::string_view bytes, std::string& reason) {
+        if (!canWrite) reason = "the disk is full";
+        if (canWrite) page.written[std::u16string(path)] = std::string(bytes);
+        return canWrite;
+    };
+    page.run.exitCode = RunQlcheck(args, system, page.run.out, page.run.error);
+    return page;
+}
+
+TEST(Preview, AFleetsPageDrawsEachLookOnceInOneWindow) {
+    FakePreview preview;
+    const PageRun page =
+        RunFleetPage({u"--report", u"fleet.html", u"a.txt", u"b.txt", u"c.txt", u"absent.txt"}, &preview);
+    EXPECT_EQ(page.run.exitCode, kQlcheckNotOpened) << page.run.error;
+    ASSERT_TRUE(preview.prepared);
+    EXPECT_TRUE(preview.prepared->allAvailable) << "the programs are the kiosks'";
+    EXPECT_TRUE(preview.prepared->screen == kDefaultPreviewScreen);
+    EXPECT_EQ(preview.screens, (std::vector<std::string>{"C:\\a.exe", "C:\\c.exe"}));
+    EXPECT_EQ(preview.cleared, 4) << "after every menu read, for the next";
+    ASSERT_EQ(page.written.count(u"fleet.html"), 1u);
+    const std::string& html = page.written.at(u"fleet.html");
+    EXPECT_EQ(Occurrences(html, "<img "), 2u);
+    EXPECT_EQ(Occurrences(html, "<tr class=\""), 4u);
+    EXPECT_NE(html.find("<code>&lt;A&gt;</code>"), std::string::npos) << "a.txt's title, as group 1 has it";
+    // The console's report is the fleet's, as without the page.
+    const PageRun plain = RunFleetPage({u"a.txt", u"b.txt", u"c.txt", u"absent.txt"}, nullptr);
+    EXPECT_EQ(page.run.out, plain.run.out);
+    EXPECT_TRUE(plain.written.empty());
+
+    FakePreview here;
+    RunFleetPage({u"--check-here", u"--report", u"fleet.html", u"a.txt", u"c.txt"}, &here);
+    ASSERT_TRUE(here.prepared);
+    EXPECT_FALSE(here.prepared->allAvailable);
+}
+
+TEST(Preview, AFleetsPageWithoutWindowsHasNoScreensAndAPageThatCannotBeWrittenIsExitTwo) {
+    const PageRun native = RunFleetPage({u"--report", u"fleet.html", u"a.txt", u"c.txt"}, nullptr);
+    EXPECT_EQ(native.run.exitCode, kQlcheckWarnings) << native.run.error;
+    ASSERT_EQ(native.written.count(u"fleet.html"), 1u);
+    EXPECT_EQ(Occurrences(native.written.at(u"fleet.html"), "<img "), 0u);
+    EXPECT_NE(native.written.at(u"fleet.html").find("No screens:"), std::string::npos);
+
+    FakePreview preview;
+    const PageRun full = RunFleetPage({u"--report", u"fleet.html", u"a.txt"}, &preview, false);
+    EXPECT_EQ(full.run.exitCode, kQlcheckNotWritten);
+    EXPECT_NE(full.run.error.find("cannot write the page to \"fleet.html\": the disk is full"), std::string::npos)
+        << full.run.error;
 }
 
 }  // namespace

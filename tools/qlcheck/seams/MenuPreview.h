@@ -22,6 +22,12 @@ public:
     // After the read: refreshes the entries in the window as the launcher does, draws it as
     // the request's screen shows it and writes the picture; false with the reason in error.
     virtual bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) = 0;
+    // The same drawing as the bytes of a picture file of the request's format, for a page;
+    // empty with the reason in error.
+    virtual std::string Screen(LaunchEntries& entries, const LauncherConfig& config, std::string& error) = 0;
+    // Puts the window back as Prepare made it, for the next menu's reading: one window for a
+    // fleet of menus, each drawn as if it were the only one.
+    virtual void Clear() = 0;
 };
 
 }  // namespace ql

@@ -84,9 +84,37 @@ bool CPreviewDlg::Create(const LauncherResources& resources, std::string& error)
     const bool created = !hidden.empty() && CreateIndirect(reinterpret_cast<const DLGTEMPLATE*>(hidden.data()),
                                                            resources.module(), HWND_MESSAGE);
     if (activated) DeactivateActCtx(0, cookie);
-    if (created) return true;
+    if (created) {
+        RememberControls();
+        return true;
+    }
     error = "qlcheck: the launcher window cannot be made from QLauncher.exe's template for the preview\n";
     return false;
+}
+
+void CPreviewDlg::RememberControls() {
+    for (HWND child = GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] = L"";
+        GetClassNameW(child, className, 16);
+        const bool button = lstrcmpiW(className, L"Button") == 0;
+        const UINT getImage = button ? BM_GETIMAGE : STM_GETIMAGE;
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+        made_.push_back(MadeControl{child, static_cast<UINT>(button ? BM_SETIMAGE : STM_SETIMAGE),
+                                    reinterpret_cast<HANDLE>(SendMessageW(child, getImage, IMAGE_BITMAP, 0)),
+                                    std::move(text), GetWindowLongW(child, GWL_STYLE)});
+    }
+}
+
+void CPreviewDlg::Clear() {
+    for (const MadeControl& made : made_) {
+        const auto given = reinterpret_cast<HANDLE>(
+            SendMessageW(made.control, made.imageMessage, IMAGE_BITMAP, reinterpret_cast<LPARAM>(made.image)));
+        if (given != nullptr && given != made.image) DeleteObject(given);
+        SetWindowTextW(made.control, made.text.c_str());
+        EnableWindow(made.control, (made.style & WS_DISABLED) == 0);
+        ShowWindow(made.control, (made.style & WS_VISIBLE) != 0 ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 BOOL CPreviewDlg::OnInitDialog() {

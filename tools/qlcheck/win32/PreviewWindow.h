@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "win32/framework/Dialog.h"
 #include "win32/platform/LauncherLook.h"
@@ -45,12 +46,27 @@ public:
     // The launcher's icon, background brush and control colours, as in the launcher.
     LauncherLook& look() { return look_; }
 
+    // Puts every control back as Create made it (text, picture, enabled, shown) and deletes
+    // the pictures a menu gave them, so that the next menu fills the window as the first did.
+    void Clear();
+
 protected:
     BOOL OnInitDialog() override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    // A control as the template made it.
+    struct MadeControl {
+        HWND control;
+        UINT imageMessage;  // BM_SETIMAGE or STM_SETIMAGE
+        HANDLE image;
+        std::wstring text;
+        LONG style;
+    };
+    void RememberControls();
+
     LauncherLook look_;
+    std::vector<MadeControl> made_;
 };
 
 }  // namespace ql::win32

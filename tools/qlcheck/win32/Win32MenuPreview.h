@@ -15,6 +15,8 @@ public:
     LauncherView* Prepare(const PreviewRequest& request, std::string& error) override;
     void Follow(const LauncherConfig& settings) override { window_.look().Follow(settings); }
     bool Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) override;
+    std::string Screen(LaunchEntries& entries, const LauncherConfig& config, std::string& error) override;
+    void Clear() override { window_.Clear(); }
 
 private:
     PreviewRequest request_;
