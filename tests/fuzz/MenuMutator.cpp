@@ -198,7 +198,10 @@ std::size_t MutateMenuInput(std::uint8_t* data, std::size_t size, std::size_t ma
 
     const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
     MenuText text = DecodeMenu(file);
-    Mutation mutation(text, random, maxSize - 1);
+    // Most mutations grow the file at most to twice its size and 4 KB, so that the corpus
+    // keeps inputs of every size, and the small ones their speed; one in eight may fill it.
+    const std::size_t grown = Below(random, 8) == 0 ? maxSize - 1 : 2 * (size - 1) + 4096;
+    Mutation mutation(text, random, std::min(grown, maxSize - 1));
     bool changed = false;
     for (std::size_t steps = 1 + Below(random, 3); steps > 0; --steps) changed |= mutation.Apply();
     if (!changed) return LLVMFuzzerMutate(data, size, maxSize);
