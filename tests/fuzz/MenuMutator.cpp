@@ -192,15 +192,15 @@ private:
 
 std::size_t MutateMenuInput(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
     Random random(seed);
-    // Byte edits (the dictionary's tokens among them) stay a third of the work: they find
+    // Byte edits (the dictionary's tokens among them) stay half the work: they find
     // what lies within a line.
-    if (size < 2 || maxSize < 2 || Below(random, 3) == 0) return LLVMFuzzerMutate(data, size, maxSize);
+    if (size < 2 || maxSize < 2 || Below(random, 2) == 0) return LLVMFuzzerMutate(data, size, maxSize);
 
     const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
     MenuText text = DecodeMenu(file);
     // Most mutations grow the file at most to twice its size and 4 KB, so that the corpus
-    // keeps inputs of every size, and the small ones their speed; one in eight may fill it.
-    const std::size_t grown = Below(random, 8) == 0 ? maxSize - 1 : 2 * (size - 1) + 4096;
+    // keeps inputs of every size, and the small ones their speed; one in 32 may fill it.
+    const std::size_t grown = Below(random, 32) == 0 ? maxSize - 1 : 2 * (size - 1) + 4096;
     Mutation mutation(text, random, std::min(grown, maxSize - 1));
     bool changed = false;
     for (std::size_t steps = 1 + Below(random, 3); steps > 0; --steps) changed |= mutation.Apply();
