@@ -84,6 +84,10 @@ struct PictureHeader {
 // A GIF's first frame may end beyond them: gifFirstFrameEnd then stays 0.
 PictureHeader ReadPictureHeader(std::string_view head);
 
+// The size a stored picture stands in once turned upright by its orientation: orientations 5 to
+// 8 exchange width and height.
+PixelSize UprightSize(PixelSize stored, int orientation);
+
 // Whether the launcher shows pictures of this format at all.
 bool LauncherShowsFormat(PictureKind format);
 

@@ -1,6 +1,9 @@
 #include "tools/qlcheck/PosixCheckFileSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <sys/stat.h>
 
@@ -52,14 +55,17 @@ std::string PosixCheckFileSystem::ReadStart(std::u16string_view path, std::size_
     // Only a regular file is read, opened as the menu file is: a FIFO must not make it wait.
     const OpenedFile opened = OpenPosixFile(*name);
     if (!opened.file) return {};
-    std::string bytes(count, '\0');
-    std::size_t got = 0;
-    while (got < count) {
-        const std::size_t n = opened.file->Read(reinterpret_cast<std::uint8_t*>(bytes.data()) + got, count - got);
+    // Room for the bytes the file has, not for all it might: count may be far larger.
+    struct stat info {};
+    std::string bytes;
+    if (::stat(name->c_str(), &info) == 0 && info.st_size > 0)
+        bytes.reserve(std::min(static_cast<std::uint64_t>(info.st_size), static_cast<std::uint64_t>(count)));
+    std::array<std::uint8_t, 64 * 1024> chunk;
+    while (bytes.size() < count) {
+        const std::size_t n = opened.file->Read(chunk.data(), std::min(chunk.size(), count - bytes.size()));
         if (n == 0) break;
-        got += n;
+        bytes.append(reinterpret_cast<const char*>(chunk.data()), n);
     }
-    bytes.resize(got);
     return bytes;
 }
 

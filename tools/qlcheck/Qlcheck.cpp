@@ -160,6 +160,7 @@ void WritePicture(JsonWriter& json, const std::string& control, const PictureChe
         json.Null();
     }
     if (picture.size) json.Key("width").Number(picture.size->width).Key("height").Number(picture.size->height);
+    if (picture.orientation != kUpright) json.Key("orientation").Number(picture.orientation);
     static constexpr const char* kDecoding[] = {"not tried", "decoded", "failed"};
     json.Key("decoding").AsciiString(kDecoding[static_cast<int>(picture.decoding)]);
     json.Key("shown").Bool(!picture.warned).EndObject();

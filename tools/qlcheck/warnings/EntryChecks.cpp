@@ -1,6 +1,7 @@
 #include "tools/qlcheck/warnings/EntryChecks.h"
 
 #include <map>
+#include <new>
 #include <utility>
 
 #include "tools/qlcheck/warnings/PathReasons.h"
@@ -19,23 +20,33 @@ bool OnDriveK(std::u16string_view path) {
 
 std::string PixelCount(std::uint64_t pixels) { return std::to_string(pixels) + " pixels"; }
 
-// The header read as the launcher reads it: a PNG, JPEG or GIF whole (up to the launcher's
-// limit on file size, so that a GIF's first frame is found), any other file by its start.
-PictureHeader ReadHeader(std::u16string_view path, CheckFileSystem& files, bool& tooLargeFile) {
-    const std::string start = files.ReadStart(path, kPictureHeadBytes);
-    PictureHeader header = ReadPictureHeader(start);
-    tooLargeFile = false;
-    if (!LauncherShowsFormat(header.format) || header.format == PictureKind::Bmp) return header;
-    if (header.problem != PictureProblem::None) return header;
-    const std::string whole = files.ReadStart(path, kMaxPictureFileBytes + 1);
-    tooLargeFile = whole.size() > kMaxPictureFileBytes;
-    if (tooLargeFile) return header;
-    header = ReadPictureHeader(whole);
+// The header of a whole PNG, JPEG or GIF file, in which a GIF's first frame must end.
+PictureHeader WholeFileHeader(std::string_view whole) {
+    PictureHeader header = ReadPictureHeader(whole);
     if (header.problem == PictureProblem::None && header.format == PictureKind::Gif && header.gifFirstFrameEnd == 0) {
         header.problem = PictureProblem::DamagedHeader;
         header.damage = "the file ends inside its first frame";
     }
     return header;
+}
+
+std::string PixelSides(PixelSize size) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
+}
+
+// The header read as the launcher reads it: a PNG, JPEG or GIF whole, as the launcher decodes
+// it (up to its limit on file size: a JPEG's frame header may stand behind much metadata, a
+// GIF's first frame end anywhere), any other file by its start.
+PictureHeader ReadHeader(std::u16string_view path, CheckFileSystem& files, bool& tooLargeFile) {
+    const std::string start = files.ReadStart(path, kPictureHeadBytes);
+    PictureHeader header = ReadPictureHeader(start);
+    tooLargeFile = false;
+    if (!LauncherShowsFormat(header.format) || header.format == PictureKind::Bmp) return header;
+    if (start.size() < kPictureHeadBytes) return WholeFileHeader(start);
+    const std::string whole = files.ReadStart(path, kMaxPictureFileBytes + 1);
+    tooLargeFile = whole.size() > kMaxPictureFileBytes;
+    if (tooLargeFile) return header;
+    return WholeFileHeader(whole);
 }
 
 // Warns about a picture that is found but cannot be shown; the launcher's loader, where there
@@ -54,13 +65,7 @@ void JudgePicture(PictureCheck& check, const PictureHeader& header, bool tooLarg
         });
         return;
     }
-    if (header.problem == PictureProblem::DamagedHeader) {
-        warnings.Add(check.line, "image-unreadable", [&] {
-            return named + " cannot be read as a " + format + " picture (" + std::string(header.damage) +
-                   "), so nothing is shown";
-        });
-        return;
-    }
+    // The launcher does not read a file over its limit at all, whatever its start holds.
     const bool decodedFormat = header.format != PictureKind::Bmp;
     if (decodedFormat && tooLargeFile) {
         warnings.Add(check.line, "image-too-large", [&] {
@@ -69,12 +74,25 @@ void JudgePicture(PictureCheck& check, const PictureHeader& header, bool tooLarg
         });
         return;
     }
+    if (header.problem == PictureProblem::DamagedHeader) {
+        warnings.Add(check.line, "image-unreadable", [&] {
+            return named + " cannot be read as a " + format + " picture (" + std::string(header.damage) +
+                   "), so nothing is shown";
+        });
+        return;
+    }
     if (decodedFormat && header.problem == PictureProblem::TooManyPixels) {
         warnings.Add(check.line, "image-too-large", [&] {
-            const std::string declared = header.size ? std::to_string(header.size->width) + " x " +
-                                                           std::to_string(header.size->height) + " pixels"
-                                                     : "more pixels than a picture may have";
-            return named + " declares " + declared + ", more than the " + PixelCount(kMaxPicturePixels) +
+            const bool screenTooLarge = header.size && static_cast<std::uint64_t>(header.size->width) *
+                                                               static_cast<std::uint64_t>(header.size->height) >
+                                                           kMaxPicturePixels;
+            const std::string declared =
+                !screenTooLarge && header.gifFirstFrame
+                    ? " is a GIF whose first frame declares " +
+                          PixelSides(PixelSize{header.gifFirstFrame->width, header.gifFirstFrame->height})
+                : header.size ? " declares " + PixelSides(*header.size)
+                              : " declares more pixels than a picture may have";
+            return named + declared + ", more than the " + PixelCount(kMaxPicturePixels) +
                    " the launcher decodes, so nothing is shown";
         });
         return;
@@ -128,10 +146,20 @@ std::optional<PictureCheck> CheckImage(std::u16string_view path, std::uint64_t l
         });
     } else if (kind == PathKind::File) {
         bool tooLargeFile = false;
-        const PictureHeader header = ReadHeader(path, seams.files, tooLargeFile);
+        PictureHeader header;
+        try {
+            header = ReadHeader(path, seams.files, tooLargeFile);
+        } catch (const std::bad_alloc&) {
+            // The file's bytes are let go again; the other pictures and the report go on.
+            warnings.Add(line, "image-unreadable", [&] {
+                return what + " " + Quote(path) + " could not be checked: qlcheck ran out of memory reading it";
+            });
+            return check;
+        }
         check.readable = true;
         check.format = header.format;
-        check.size = header.size;
+        check.orientation = header.orientation;
+        if (header.size) check.size = UprightSize(*header.size, header.orientation);
         JudgePicture(check, header, tooLargeFile, what, seams.pictures, warnings);
     }
     return check;

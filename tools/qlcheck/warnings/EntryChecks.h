@@ -24,7 +24,8 @@ struct PictureCheck {
     std::u16string path;
     bool readable = false;  // a regular file whose start could be read
     PictureKind format = PictureKind::Unknown;
-    std::optional<PixelSize> size;  // as its header declares it
+    std::optional<PixelSize> size;  // as its header declares it, turned upright by its orientation
+    int orientation = kUpright;     // the EXIF orientation the launcher turns it by
     Decoding decoding = Decoding::NotTried;
     bool warned = false;  // a warning says why nothing is shown
 };

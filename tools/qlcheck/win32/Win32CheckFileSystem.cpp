@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
+
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {
@@ -44,15 +47,23 @@ std::string Win32CheckFileSystem::ReadStart(std::u16string_view path, std::size_
     if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return {};
     const HANDLE file = OpenToRead(path);
     if (file == INVALID_HANDLE_VALUE) return {};
-    std::string bytes(count, '\0');
-    DWORD got = 0;
+    std::string bytes;
     // Only a file on disk is read: reading a device or pipe could wait forever.
-    if (GetFileType(file) != FILE_TYPE_DISK ||
-        !ReadFile(file, bytes.data(), static_cast<DWORD>(count), &got, nullptr)) {
-        got = 0;
+    if (GetFileType(file) == FILE_TYPE_DISK) {
+        // Room for the bytes the file has, not for all it might: count may be far larger.
+        LARGE_INTEGER size;
+        if (GetFileSizeEx(file, &size) && size.QuadPart > 0)
+            bytes.reserve(static_cast<std::size_t>(std::min<ULONGLONG>(size.QuadPart, count)));
+        std::array<char, 64 * 1024> chunk;
+        DWORD got = 0;
+        while (bytes.size() < count &&
+               ReadFile(file, chunk.data(), static_cast<DWORD>(std::min(chunk.size(), count - bytes.size())), &got,
+                        nullptr) &&
+               got > 0) {
+            bytes.append(chunk.data(), got);
+        }
     }
     CloseHandle(file);
-    bytes.resize(got);
     return bytes;
 }
 
