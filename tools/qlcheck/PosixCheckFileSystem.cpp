@@ -56,10 +56,9 @@ std::string PosixCheckFileSystem::ReadStart(std::u16string_view path, std::size_
     const OpenedFile opened = OpenPosixFile(*name);
     if (!opened.file) return {};
     // Room for the bytes the file has, not for all it might: count may be far larger.
-    struct stat info {};
     std::string bytes;
-    if (::stat(name->c_str(), &info) == 0 && info.st_size > 0)
-        bytes.reserve(std::min(static_cast<std::uint64_t>(info.st_size), static_cast<std::uint64_t>(count)));
+    if (const std::optional<std::uint64_t> size = FileBytes(path))
+        bytes.reserve(static_cast<std::size_t>(std::min(*size, static_cast<std::uint64_t>(count))));
     std::array<std::uint8_t, 64 * 1024> chunk;
     while (bytes.size() < count) {
         const std::size_t n = opened.file->Read(chunk.data(), std::min(chunk.size(), count - bytes.size()));
@@ -67,6 +66,13 @@ std::string PosixCheckFileSystem::ReadStart(std::u16string_view path, std::size_
         bytes.append(reinterpret_cast<const char*>(chunk.data()), n);
     }
     return bytes;
+}
+
+std::optional<std::uint64_t> PosixCheckFileSystem::FileBytes(std::u16string_view path) {
+    const std::optional<std::string> name = PosixName(path);
+    struct stat info {};
+    if (!name || ::stat(name->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 bool PosixCheckFileSystem::MayRead(std::u16string_view path) {

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """The real qlcheck binary under a small memory limit: the bundled example menu still gets its
-whole report, as a picture's bytes take only the memory the file needs. QLCHECK names the binary."""
+whole report, as a picture's bytes take only the memory the file needs, and a picture file too
+large for the launcher is known by its size. QLCHECK names the binary."""
 import json
 import os
 import resource
+import struct
 import subprocess
+import tempfile
 import unittest
 
 QLCHECK = os.path.abspath(os.environ.get("QLCHECK", "qlcheck"))
@@ -18,8 +21,8 @@ def limit_data():
     resource.setrlimit(resource.RLIMIT_DATA, (DATA_LIMIT, DATA_LIMIT))
 
 
-def run_limited(*args):
-    return subprocess.run([QLCHECK, *args], cwd=EXAMPLES, capture_output=True, timeout=30, preexec_fn=limit_data)
+def run_limited(*args, cwd=EXAMPLES):
+    return subprocess.run([QLCHECK, *args], cwd=cwd, capture_output=True, timeout=30, preexec_fn=limit_data)
 
 
 class QlcheckMemory(unittest.TestCase):
@@ -39,6 +42,20 @@ class QlcheckMemory(unittest.TestCase):
         self.assertEqual(text.returncode, 0, text.stderr)
         self.assertIn(b'"images\\documents.png": PNG, ', text.stdout)
         self.assertTrue(text.stdout.endswith(b"No warnings.\n"), text.stdout[-200:])
+
+    def test_a_picture_file_over_the_launchers_limit_is_too_large_not_read(self):
+        with tempfile.TemporaryDirectory() as work:
+            with open(os.path.join(work, "menu.txt"), "wb") as f:
+                f.write(b'-x "huge.png"\n')
+            png = b"\x89PNG\r\n\x1a\n" + struct.pack(">I4sIIBBBBBI", 13, b"IHDR", 10, 10, 8, 6, 0, 0, 0, 0)
+            with open(os.path.join(work, "huge.png"), "wb") as f:
+                f.write(png)
+                f.truncate(17 * 1024 * 1024)  # a sparse file: no disk taken
+            done = run_limited("--json", "menu.txt", cwd=work)
+        self.assertEqual(done.returncode, 1, done.stderr)
+        warnings = json.loads(done.stdout.decode("utf-8"))["warnings"]
+        self.assertEqual([(w["line"], w["code"]) for w in warnings], [(1, "image-too-large")])
+        self.assertIn("larger than the 16 MB", warnings[0]["message"])
 
 
 if __name__ == "__main__":

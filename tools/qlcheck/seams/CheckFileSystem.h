@@ -2,6 +2,8 @@
 // What qlcheck asks of the file system about the paths in a menu file.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,9 @@ public:
     // Up to count bytes from the start of the file; fewer (or none) when it is shorter or
     // cannot be read, and none from anything but a regular file.
     virtual std::string ReadStart(std::u16string_view path, std::size_t count) = 0;
+    // The size of a regular file in bytes, told without reading it; none when the file system
+    // cannot tell (the caller then reads the file to find out).
+    virtual std::optional<std::uint64_t> FileBytes(std::u16string_view /*path*/) { return std::nullopt; }
     // False for an existing file that may not be read (permission denied), which ReadStart
     // cannot tell from an empty one. A file system that cannot tell says true.
     virtual bool MayRead(std::u16string_view /*path*/) { return true; }

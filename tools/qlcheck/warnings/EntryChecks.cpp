@@ -30,6 +30,10 @@ PictureHeader WholeFileHeader(std::string_view whole) {
     return header;
 }
 
+std::uint64_t PixelsOf(PixelSize size) {
+    return static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height);
+}
+
 std::string PixelSides(PixelSize size) {
     return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
 }
@@ -43,6 +47,10 @@ PictureHeader ReadHeader(std::u16string_view path, CheckFileSystem& files, bool&
     tooLargeFile = false;
     if (!LauncherShowsFormat(header.format) || header.format == PictureKind::Bmp) return header;
     if (start.size() < kPictureHeadBytes) return WholeFileHeader(start);
+    // As the launcher, a file over the limit is known by its size, never read.
+    const std::optional<std::uint64_t> fileBytes = files.FileBytes(path);
+    tooLargeFile = fileBytes && *fileBytes > kMaxPictureFileBytes;
+    if (tooLargeFile) return header;
     const std::string whole = files.ReadStart(path, kMaxPictureFileBytes + 1);
     tooLargeFile = whole.size() > kMaxPictureFileBytes;
     if (tooLargeFile) return header;
@@ -83,13 +91,12 @@ void JudgePicture(PictureCheck& check, const PictureHeader& header, bool tooLarg
     }
     if (decodedFormat && header.problem == PictureProblem::TooManyPixels) {
         warnings.Add(check.line, "image-too-large", [&] {
-            const bool screenTooLarge = header.size && static_cast<std::uint64_t>(header.size->width) *
-                                                               static_cast<std::uint64_t>(header.size->height) >
-                                                           kMaxPicturePixels;
+            // A GIF's screen may be small and its first frame the bomb.
+            const bool screenTooLarge = header.size && PixelsOf(*header.size) > kMaxPicturePixels;
+            const std::optional<PixelRect>& frame = header.gifFirstFrame;
             const std::string declared =
-                !screenTooLarge && header.gifFirstFrame
-                    ? " is a GIF whose first frame declares " +
-                          PixelSides(PixelSize{header.gifFirstFrame->width, header.gifFirstFrame->height})
+                frame && !screenTooLarge
+                    ? " is a GIF whose first frame declares " + PixelSides(PixelSize{frame->width, frame->height})
                 : header.size ? " declares " + PixelSides(*header.size)
                               : " declares more pixels than a picture may have";
             return named + declared + ", more than the " + PixelCount(kMaxPicturePixels) +

@@ -67,4 +67,15 @@ std::string Win32CheckFileSystem::ReadStart(std::u16string_view path, std::size_
     return bytes;
 }
 
+std::optional<std::uint64_t> Win32CheckFileSystem::FileBytes(std::u16string_view path) {
+    if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return std::nullopt;
+    const HANDLE file = OpenToRead(path);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    LARGE_INTEGER size;
+    const bool known = GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size);
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 }  // namespace ql::win32
