@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """PNG, JPEG and GIF pictures beside BMP: each button shows the same pixels as the picture
 converted to BMP (a JPEG within a named tolerance), an unavailable entry the black and white
-that Windows makes of its bitmap; hostile pictures leave the launcher up and the other
-entries shown."""
+that Windows makes of its bitmap; a GIF's first frame at its place on its screen, a photo
+upright by its EXIF orientation, JPEGs with stray bytes or long metadata; hostile pictures
+leave the launcher up and the other entries shown."""
 
 import json
 import os
+import subprocess
 import time
 import zlib
 
@@ -29,6 +31,11 @@ JPEG_TOLERANCE = 3
 
 UNAVAILABLE = "C:\\nowhere\\missing.exe"
 
+# The JPEGs that are turned before they are shown stand upright at this size, in whole 8 x 8
+# blocks; the GIF's screen is this size.
+UPRIGHT = (80, 48)
+GIF_SCREEN = (75, 50)
+JPEG_OPTIONS = ("-quality", "95", "-sampling-factor", "1x1")
 
 def png_bomb():
     """A valid small PNG whose header claims 60000 x 60000 pixels."""
@@ -136,6 +143,111 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         self.assertEqual((1024, 78), (len(banner[0]), len(banner)))
         self.assertEqual(BACKDROP, banner[0][0])
         self.assertIn((40, 140, 220), banner[len(banner) // 2], "the picture's blue is not on the banner")
+
+    def make_turned_and_placed(self):
+        """Pictures the launcher must place or turn, JPEGs whose header is hard to find, and their
+        references drawn by ImageMagick as BMPs: offset-gif.bmp for the GIF, upright.bmp for
+        every JPEG (ImageMagick's decoding of each, turned upright by it, is that one)."""
+        def write(name, data):
+            with open(self.file(name), "wb") as f:
+                f.write(data)
+
+        def drawn(name, *drawing):
+            pictures.convert(*drawing, "BMP3:" + self.file(name))
+            return Screenshot.load(self.file(name))
+
+        # A GIF whose 50 x 50 first frame lies 25 px in on its 75 x 50 screen, nothing around it.
+        pictures.write_png(self.file("frame.png"), 50, pictures.icon(50, (200, 60, 40), soft=False))
+        pictures.convert(self.file("frame.png"), "-page", "75x50+25+0", self.file("offset.gif"))
+        drawn("offset-gif.bmp", self.file("offset.gif"), "-background", "rgb{}".format(BACKDROP), "-flatten")
+        # The same JPEG with a few bytes between two segments, and with 320 KB of colour profile
+        # in front of its frame header.
+        write_bmp(self.file("blocks.bmp"), *UPRIGHT, pictures.blocks)
+        pictures.convert(self.file("blocks.bmp"), *JPEG_OPTIONS, self.file("plain.jpg"))
+        with open(self.file("plain.jpg"), "rb") as f:
+            plain = f.read()
+        write("stray.jpg", pictures.after_first_segment(plain, b"\x00\x17\x42"))
+        write("profile.jpg", pictures.after_first_segment(plain, pictures.icc_like_segments(300 * 1024)))
+        upright = drawn("upright.bmp", self.file("plain.jpg"))
+        # A photo taken each of the eight ways, its Exif first as a camera writes it.
+        for orientation, stored in pictures.STORED_FOR_ORIENTATION.items():
+            name = f"exif-{orientation}.jpg"
+            pictures.convert(self.file("blocks.bmp"), *stored, *JPEG_OPTIONS, self.file("stored.jpg"))
+            with open(self.file("stored.jpg"), "rb") as f:
+                write(name, pictures.after_start(f.read(), pictures.exif_segment(orientation, orientation % 2 == 0)))
+            turned = drawn(name + ".bmp", self.file(name), "-auto-orient")
+            self.assertEqual((upright.width, upright.height, upright.rgb), (turned.width, turned.height, turned.rgb),
+                             f"ImageMagick does not stand {name} as upright.bmp")
+
+    def test_pictures_shown_upright_and_in_place(self):
+        self.make_turned_and_placed()
+        # The launcher's stretching blends neighbouring pixels, so each picture is held against
+        # its reference in the same kind of control (the eight entries' buttons are alike), in
+        # one of two starts. Entries 2 and 5 are unavailable: the first start shows the GIF in
+        # black and white in entry 2.
+        reference = {"offset.gif": "offset-gif.bmp", "offset-gif.bmp": None, "upright.bmp": None}
+        entry = ENTRY_BUTTONS
+        starts = [{CLOSE: "upright.bmp", BANNER: "upright.bmp", entry[0]: "upright.bmp", entry[1]: "exif-1.jpg",
+                   entry[2]: "offset.gif", entry[3]: "exif-2.jpg", entry[4]: "exif-3.jpg", entry[6]: "exif-4.jpg",
+                   entry[7]: "exif-5.jpg"},
+                  {CLOSE: "stray.jpg", BANNER: "profile.jpg", entry[0]: "exif-6.jpg", entry[1]: "exif-7.jpg",
+                   entry[3]: "exif-8.jpg", entry[4]: "offset.gif", entry[6]: "offset-gif.bmp", entry[7]: "stray.jpg"}]
+        shown = []  # (kind of control, unavailable, picture, pixels)
+        s = self.session
+        for number, pictures_in in enumerate(starts):
+            lines = [BACKGROUND, f'-x "{pictures_in[CLOSE]}"', f'-h "{pictures_in[BANNER]}"']
+            for button in entry:
+                lines += entry_block(NOTEPAD, pictures_in.get(button, "none"), pictures_in.get(button))
+            menu = f"turned-{number}.txt"
+            s.write_config(menu, lines)
+            with self.subTest("both checkers describe the pictures alike", menu=menu):
+                self.assert_checkers_agree(menu, set(pictures_in.values()))
+            s.start_launcher("-f" + s.windows_path(menu))
+            window = s.wait_launcher_up(images="pixels")
+            for control_id, name in pictures_in.items():
+                with self.subTest(f"{name} is shown", control=control_id):
+                    self.assertTrue(image(window, control_id)["hasImage"])
+                    shown.append(("entry" if control_id in entry else control_id, control_id in (entry[2], entry[5]),
+                                  name, image_pixels(window, control_id)))
+            s.key("Escape")
+            s.wait_launcher_exit()
+
+        def reference_pixels(control, name):
+            wanted = reference.get(name, "upright.bmp")
+            return next(pixels for c, off, n, pixels in shown if (c, n) == (control, wanted) and not off)
+        for control, unavailable, name, pixels in shown:
+            if reference.get(name, "") is None:
+                continue
+            with self.subTest(name, control=control, unavailable=unavailable):
+                expected = reference_pixels(control, name)
+                if unavailable:
+                    self.assert_same_pixels(pictures.monochrome(expected), pixels, f"unavailable {name}")
+                elif name.endswith(".jpg"):
+                    difference = pictures.largest_difference(expected, pixels)
+                    print(f"{name} ({control}) against ImageMagick's: at most {difference} levels apart")
+                    self.assertLessEqual(difference, JPEG_TOLERANCE, name)
+                else:
+                    self.assert_same_pixels(expected, pixels, name)
+
+    def assert_checkers_agree(self, menu, names):
+        """The native qlcheck and qlcheck.exe, run in the session's folder, describe each picture
+        of the menu file alike (format, size upright, orientation, verdict), and show every one."""
+        s = self.session
+        native = os.environ["QL_E2E_NATIVE_QLCHECK"]
+        self.assertTrue(os.path.exists(native), f"no native qlcheck at {native}: build the native preset first")
+        windows = s.prefix.run(os.environ["QL_E2E_QLCHECK"], "--json", menu, cwd=s.work, display=s.display.name)
+        linux = subprocess.run([native, "--json", menu], cwd=s.work, capture_output=True, timeout=60)
+
+        def described(done):
+            report = json.loads(done.stdout.decode("utf-8"))
+            return {p["path"]: (p["format"], (p.get("width"), p.get("height")), p.get("orientation", 1), p["shown"])
+                    for p in report["pictures"]}
+        on_windows, on_linux = described(windows), described(linux)
+        self.assertEqual(on_windows, on_linux)
+        formats = {"gif": "GIF", "jpg": "JPEG", "bmp": "BMP"}
+        self.assertEqual({name: (formats[name[-3:]], GIF_SCREEN if "gif" in name else UPRIGHT,
+                                 int(name[5]) if name.startswith("exif-") else 1, True) for name in names},
+                         on_windows)
 
     def test_hostile_pictures_leave_the_launcher_up_and_the_others_shown(self):
         s = self.session

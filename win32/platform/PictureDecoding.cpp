@@ -5,8 +5,10 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "ui/PictureHeader.h"
+#include "ui/PicturePixels.h"
 #include "win32/platform/GdiPlus.h"
 
 namespace ql::win32 {
@@ -50,35 +52,41 @@ std::string_view ReadSignature(FileHandle& file, std::array<char, kSignatureByte
 
 bool IsDecodedFormat(PictureKind format) { return LauncherShowsFormat(format) && format != PictureKind::Bmp; }
 
-// The file's bytes as a stream GDI+ reads, cut for a GIF behind its first frame; null when the
-// header says the picture is damaged or too large.
-IStream* OpenPictureStream(FileHandle& file, std::string_view signature, ULONGLONG fileSize) {
+// The file's bytes as a stream GDI+ reads, and their header.
+struct PictureStream {
+    IStream* stream = nullptr;  // null when the header says the picture is damaged or too large
+    PictureHeader header;
+};
+
+// The file's bytes as a stream, cut for a GIF behind its first frame.
+PictureStream OpenPictureStream(FileHandle& file, std::string_view signature, ULONGLONG fileSize) {
     const auto size = static_cast<DWORD>(fileSize);
     // One byte more for the trailer that ends a GIF after its first frame.
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size + 1);
-    if (memory == nullptr) return nullptr;
+    if (memory == nullptr) return {};
     auto* bytes = static_cast<char*>(GlobalLock(memory));
     std::copy(signature.begin(), signature.end(), bytes);
     const auto rest = static_cast<DWORD>(size - signature.size());
     const bool read = file.ReadExactly(bytes + signature.size(), rest);
-    const PictureHeader header = ReadPictureHeader(std::string_view(bytes, size));
+    PictureStream opened;
+    opened.header = ReadPictureHeader(std::string_view(bytes, size));
     ULONGLONG streamSize = size;
-    bool usable = read && header.problem == PictureProblem::None;
-    if (usable && header.format == PictureKind::Gif) {
-        usable = header.gifFirstFrameEnd != 0;
-        bytes[header.gifFirstFrameEnd] = 0x3B;
-        streamSize = header.gifFirstFrameEnd + 1;
+    bool usable = read && opened.header.problem == PictureProblem::None;
+    if (usable && opened.header.format == PictureKind::Gif) {
+        usable = opened.header.gifFirstFrameEnd != 0;
+        bytes[opened.header.gifFirstFrameEnd] = 0x3B;
+        streamSize = opened.header.gifFirstFrameEnd + 1;
     }
     GlobalUnlock(memory);
-    IStream* stream = nullptr;
-    if (!usable || CreateStreamOnHGlobal(memory, TRUE, &stream) != S_OK) {
+    if (!usable || CreateStreamOnHGlobal(memory, TRUE, &opened.stream) != S_OK) {
         GlobalFree(memory);
-        return nullptr;
+        opened.stream = nullptr;
+        return opened;
     }
     ULARGE_INTEGER length;
     length.QuadPart = streamSize;  // the memory block may be larger than asked for
-    stream->SetSize(length);
-    return stream;
+    opened.stream->SetSize(length);
+    return opened;
 }
 
 // The stream's picture; none when GDI+ cannot decode it or it is larger than its header said.
@@ -115,6 +123,34 @@ std::optional<DecodedPicture> Decode(IStream* stream) {
     return picture;
 }
 
+PixelRows RowsOf(const DecodedPicture& picture) {
+    return {static_cast<int>(picture.width), static_cast<int>(picture.height), picture.pixels.data()};
+}
+
+void Replace(DecodedPicture& picture, PixelBuffer made) {
+    picture.width = static_cast<UINT>(made.width);
+    picture.height = static_cast<UINT>(made.height);
+    picture.pixels = std::move(made.bytes);
+}
+
+// The decoded pixels as the picture is meant to be seen, by the rules of ui/PicturePixels.h: a
+// GIF's first frame at its place on its logical screen, a photo upright. None when there is no
+// memory for that.
+std::optional<DecodedPicture> AsSeen(DecodedPicture picture, const PictureHeader& header) {
+    const PixelSize decoded{static_cast<int>(picture.width), static_cast<int>(picture.height)};
+    try {
+        const std::optional<PixelRect>& frame = header.gifFirstFrame;
+        if (frame && header.size && IsFrameAlone(decoded, *frame, *header.size)) {
+            Replace(picture, PlaceOnScreen(RowsOf(picture), frame->left, frame->top, *header.size));
+        }
+        if (header.orientation != kUpright) Replace(picture, TurnUpright(RowsOf(picture), header.orientation));
+    } catch (const std::bad_alloc&) {
+        // Memory this process cannot find now: the picture is not shown, as a damaged one.
+        return std::nullopt;
+    }
+    return picture;
+}
+
 }  // namespace
 
 bool IsDecodedPictureFile(const wchar_t* path) {
@@ -132,10 +168,11 @@ PictureDecoding DecodePictureFile(const wchar_t* path) {
     if (!result.decoded) return result;
     const ULONGLONG fileSize = file.Size();
     if (fileSize > kMaxPictureFileBytes) return result;
-    IStream* stream = OpenPictureStream(file, signature, fileSize);
-    if (stream == nullptr) return result;
-    result.picture = Decode(stream);
-    stream->Release();
+    const PictureStream opened = OpenPictureStream(file, signature, fileSize);
+    if (opened.stream == nullptr) return result;
+    std::optional<DecodedPicture> picture = Decode(opened.stream);
+    opened.stream->Release();
+    if (picture) result.picture = AsSeen(std::move(*picture), opened.header);
     return result;
 }
 

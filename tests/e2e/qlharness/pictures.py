@@ -1,7 +1,8 @@
 """Picture files for the picture tests: an icon with soft transparency drawn here and written as
 PNG (zlib only), the same pixels laid over a backdrop as a 24-bit BMP, and GIF and JPEG made
-from them with ImageMagick's convert. The rule that lays a pixel over its backdrop is the
-launcher's (ui/PicturePixels.h): round((colour * alpha + backdrop * (255 - alpha)) / 255)."""
+from them with ImageMagick's convert; JPEG segments written here (an EXIF orientation, stray
+bytes, ICC-like metadata). The rule that lays a pixel over its backdrop is the launcher's
+(ui/PicturePixels.h): round((colour * alpha + backdrop * (255 - alpha)) / 255)."""
 
 import math
 import struct
@@ -56,18 +57,29 @@ def icon(size=96, colour=(40, 140, 220), soft=True):
     return rgba
 
 
-def photo(size=96):
-    """An opaque picture with gradients and white, the kind JPEG is made for."""
+def photo(size=96, height=None):
+    """An opaque picture with gradients and white, the kind JPEG is made for; size wide and
+    height (or size) high."""
+    height = height or size
+
     def rgb(x, y):
         if (x // 24 + y // 24) % 3 == 0:
             return WHITE
-        return (int(255 * x / size), int(255 * y / size), 128 + int(100 * math.sin(x / 7.0)))
+        return (int(255 * x / size), int(255 * y / height), 128 + int(100 * math.sin(x / 7.0)))
     return rgb
 
 
-def write_png(path, size, rgba, bit_depth=8):
+def blocks(x, y):
+    """An opaque picture of flat 8 x 8 blocks, each of its own colour: JPEG keeps every block's
+    colour the same wherever the block lies, so a picture of whole blocks decodes to the same
+    pixels however it was turned before it was stored."""
+    column, row = x // 8, y // 8
+    return (column * 25 + 10, row * 40 + 20, 240 - (column + row) * 12)
+
+
+def write_png(path, size, rgba, bit_depth=8, height=None):
     with open(path, "wb") as f:
-        f.write(png_bytes(size, size, rgba, bit_depth))
+        f.write(png_bytes(size, height or size, rgba, bit_depth))
 
 
 def write_flattened_bmp(path, size, rgba, backdrop):
@@ -102,6 +114,61 @@ def differing_pixels(rows, others):
     return count, first
 
 
+def mean_difference(rows, others):
+    """The mean difference of a colour channel between two pictures; infinite when their sizes
+    differ."""
+    if (len(rows), len(rows[0])) != (len(others), len(others[0])):
+        return float("inf")
+    total = sum(abs(a - b) for row, other in zip(rows, others) for p, q in zip(row, other) for a, b in zip(p, q))
+    return total / (len(rows) * len(rows[0]) * 3)
+
+
 def largest_difference(rows, others):
     """The largest difference of one colour channel between two pictures of the same size."""
     return max(abs(a - b) for row, other in zip(rows, others) for p, q in zip(row, other) for a, b in zip(p, q))
+
+
+# Each EXIF orientation and ImageMagick's operation that stores an upright picture so that this
+# orientation turns it upright again (6: the camera was turned a quarter clockwise, so the picture
+# lies a quarter anticlockwise).
+STORED_FOR_ORIENTATION = {
+    1: [], 2: ["-flop"], 3: ["-rotate", "180"], 4: ["-flip"],
+    5: ["-transpose"], 6: ["-rotate", "270"], 7: ["-transverse"], 8: ["-rotate", "90"],
+}
+
+
+def exif_segment(orientation, big_endian):
+    """An APP1 segment with Exif's TIFF structure: the first directory holds a camera model
+    and the orientation, in either byte order."""
+    order = ">" if big_endian else "<"
+    tiff = (b"MM" if big_endian else b"II") + struct.pack(order + "HI", 42, 8)
+    fields = [struct.pack(order + "HHI", 0x0110, 2, 4) + b"QL1\0",  # model, ASCII in place
+              struct.pack(order + "HHIH", 0x0112, 3, 1, orientation) + b"\0\0"]  # orientation, SHORT
+    directory = struct.pack(order + "H", len(fields)) + b"".join(fields) + struct.pack(order + "I", 0)
+    return segment(0xE1, b"Exif\0\0" + tiff + directory)
+
+
+def icc_like_segments(total):
+    """APP2 segments of at least total bytes, each as full as a segment can be, labelled as a
+    colour profile in parts. The parts hold 0xFF bytes and what looks like a frame header, as a
+    real profile's binary data may; only the segments' lengths tell where they end."""
+    part = 65535 - 2 - 14  # the length field, the label, the part's number and the count
+    count = -(-total // part)
+    filler = (b"\xff\xc0\x00\x11\x08\x7f\xff\x7f\xff" + bytes(range(256))) * (part // 265 + 1)
+    return b"".join(segment(0xE2, b"ICC_PROFILE\0" + bytes((i + 1, count)) + filler[:part])
+                    for i in range(count))
+
+
+def segment(marker, body):
+    return bytes((0xFF, marker)) + struct.pack(">H", len(body) + 2) + body
+
+
+def after_start(jpeg, inserted):
+    """A JPEG with bytes inserted right behind its start marker."""
+    return jpeg[:2] + inserted + jpeg[2:]
+
+
+def after_first_segment(jpeg, inserted):
+    """A JPEG with bytes inserted behind the segment that follows its start marker."""
+    end = 4 + struct.unpack(">H", jpeg[4:6])[0]
+    return jpeg[:end] + inserted + jpeg[end:]
