@@ -211,8 +211,7 @@ PictureHeader ReadPictureHeader(std::string_view head) {
 }
 
 PixelSize UprightSize(PixelSize stored, int orientation) {
-    const bool turnedAcross = orientation >= 5 && orientation <= 8;
-    return turnedAcross ? PixelSize{stored.height, stored.width} : stored;
+    return ExchangesRowsAndColumns(orientation) ? PixelSize{stored.height, stored.width} : stored;
 }
 
 bool LauncherShowsFormat(PictureKind format) {

@@ -84,8 +84,11 @@ struct PictureHeader {
 // A GIF's first frame may end beyond them: gifFirstFrameEnd then stays 0.
 PictureHeader ReadPictureHeader(std::string_view head);
 
-// The size a stored picture stands in once turned upright by its orientation: orientations 5 to
-// 8 exchange width and height.
+// Whether turning by this orientation exchanges rows and columns (5 to 8), so that a stored W x H
+// picture stands H x W.
+constexpr bool ExchangesRowsAndColumns(int orientation) { return orientation >= 5 && orientation <= 8; }
+
+// The size a stored picture stands in once turned upright by its orientation.
 PixelSize UprightSize(PixelSize stored, int orientation);
 
 // Whether the launcher shows pictures of this format at all.

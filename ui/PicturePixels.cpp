@@ -16,23 +16,22 @@ PixelBuffer Blank(int width, int height) {
 }
 
 // An orientation as what is done to the stored pixels, in this order: mirrored left to right,
-// flipped top to bottom, then rows and columns exchanged.
+// flipped top to bottom, then rows and columns exchanged (ExchangesRowsAndColumns).
 struct Turn {
     bool mirror;
     bool flip;
-    bool exchange;
 };
 
 Turn TurnFor(int orientation) {
     static constexpr Turn kTurns[] = {
-        {false, false, false},  // 1 as stored
-        {true, false, false},   // 2 mirrored
-        {true, true, false},    // 3 half round
-        {false, true, false},   // 4 upside down
-        {false, false, true},   // 5 transposed
-        {false, true, true},    // 6 a quarter clockwise
-        {true, true, true},     // 7 transposed the other way
-        {true, false, true},    // 8 a quarter anticlockwise
+        {false, false},  // 1 as stored
+        {true, false},   // 2 mirrored
+        {true, true},    // 3 half round
+        {false, true},   // 4 upside down
+        {false, false},  // 5 transposed
+        {false, true},   // 6 a quarter clockwise
+        {true, true},    // 7 transposed the other way
+        {true, false},   // 8 a quarter anticlockwise
     };
     return orientation >= 1 && orientation <= 8 ? kTurns[orientation - 1] : kTurns[0];
 }
@@ -70,14 +69,16 @@ PixelBuffer PlaceOnScreen(const PixelRows& frame, int left, int top, PixelSize s
 
 PixelBuffer TurnUpright(const PixelRows& stored, int orientation) {
     const Turn turn = TurnFor(orientation);
-    PixelBuffer upright = turn.exchange ? Blank(stored.height, stored.width) : Blank(stored.width, stored.height);
+    const bool exchange = ExchangesRowsAndColumns(orientation);
+    const PixelSize size = UprightSize({stored.width, stored.height}, orientation);
+    PixelBuffer upright = Blank(size.width, size.height);
     const std::uint8_t* from = stored.bytes;
     for (int y = 0; y < stored.height; ++y) {
         const int turnedY = turn.flip ? stored.height - 1 - y : y;
         for (int x = 0; x < stored.width; ++x, from += kPixelBytes) {
             const int turnedX = turn.mirror ? stored.width - 1 - x : x;
-            const int column = turn.exchange ? turnedY : turnedX;
-            const int row = turn.exchange ? turnedX : turnedY;
+            const int column = exchange ? turnedY : turnedX;
+            const int row = exchange ? turnedX : turnedY;
             const std::size_t to =
                 (static_cast<std::size_t>(row) * static_cast<std::size_t>(upright.width) + column) * kPixelBytes;
             std::memcpy(upright.bytes.data() + to, from, kPixelBytes);

@@ -21,7 +21,7 @@ from qlharness.testing import LauncherTestCase, entry_block, main
 
 BACKDROP = (214, 224, 236)  # the window's -k colour, over which transparent parts are laid
 BACKGROUND = f'-k "{BACKDROP[0]}:{BACKDROP[1]}:{BACKDROP[2]}"'
-SIZE = 96  # the fixtures' side; the buttons are larger, so each pixel is repeated, never merged
+SIZE = 96  # the fixtures' side; each is compared with its reference as the launcher scales both alike
 
 # Two JPEG decoders (Wine's GDI+, which decodes through windowscodecs, and ImageMagick's, which
 # made the BMP conversion) may round the inverse transform and the colour conversion apart by a
