@@ -152,10 +152,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file = input.substr(lineEnd);
     }
     // A picture's header: a GIF's first frame ends within the bytes (the launcher writes its
-    // trailer there, into a byte of its own), a size has pixels.
+    // trailer there, into a byte of its own), a size has pixels, an orientation is one of EXIF's
+    // eight and a first frame has a place.
     const ql::PictureHeader header = ql::ReadPictureHeader(input);
     Require(header.gifFirstFrameEnd <= input.size());
     Require(!header.size || (header.size->width > 0 && header.size->height > 0));
+    Require(header.orientation >= 1 && header.orientation <= 8);
+    Require(!header.gifFirstFrame || (header.gifFirstFrame->width >= 0 && header.gifFirstFrame->height >= 0));
     Require(header.problem != ql::PictureProblem::None || ql::LauncherShowsFormat(header.format));
 
     ql::testing::FakeFiles files;
