@@ -2,6 +2,7 @@
 """The real qlcheck binary over a generated fleet of menus: the summary, the groups and their
 differences in text and JSON, the exit status, and the odd names a fleet holds (links, folders,
 devices, files that are no menus). QLCHECK names the binary."""
+import html.parser
 import json
 import os
 import subprocess
@@ -36,6 +37,37 @@ def menu_text(caption, background, web, mode):
 def run(*args, cwd):
     done = subprocess.run([QLCHECK, *args], cwd=cwd, capture_output=True, timeout=120)
     return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+class PageGroups(html.parser.HTMLParser):
+    """The page's groups as (members, [(where, what, in group 1, here)]), in order."""
+
+    def __init__(self):
+        super().__init__()
+        self.groups = []
+        self.cell = None
+        self.row = None
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "section" and attrs.get("class") == "group":
+            self.groups.append((int(attrs["data-members"]), []))
+        elif tag == "tr" and self.groups:
+            self.row = []
+        elif tag == "td" and self.row is not None:
+            self.cell = ""
+
+    def handle_endtag(self, tag):
+        if tag == "td" and self.cell is not None:
+            self.row.append(self.cell)
+            self.cell = None
+        elif tag == "tr" and self.row:
+            self.groups[-1][1].append(tuple(self.row))
+            self.row = None
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell += data
 
 
 class GeneratedFleet(unittest.TestCase):
@@ -114,6 +146,19 @@ class GeneratedFleet(unittest.TestCase):
         ])
         self.assertIn('    window background: "0:0:128" (group 1: "232:232:232")', lines)
         self.assertIn('    entry 1 mode: "1280x1024" (group 1: "1024x768")', lines)
+
+        # The page: the same groups with the same differences, and one summary row per name.
+        code, _, err = run("--report", "fleet.html", "--fleet", "kiosks", cwd=self.dir)
+        self.assertEqual(code, 2, err)
+        with open(os.path.join(self.dir, "fleet.html"), encoding="utf-8") as f:
+            page = f.read()
+        parser = PageGroups()
+        parser.feed(page)
+        self.assertEqual([members for members, _ in parser.groups], [80, 50, 30, 25, 15, 1])
+        self.assertEqual([len(rows) for _, rows in parser.groups[:5]], [0, 1, 1, 1, 1])
+        for (_, rows), (_, _, usual, here) in zip(parser.groups[1:5], [d[0] for d in differences[1:5]]):
+            self.assertEqual(rows[0][2:], (usual, here))
+        self.assertEqual(page.count("data-menu="), 203)
 
     def test_odd_names_each_get_a_line_and_stop_nothing(self):
         os.mkdir(os.path.join(self.kiosks, "old"))
