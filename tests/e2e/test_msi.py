@@ -283,7 +283,8 @@ class Msi(unittest.TestCase):
         # What the operator then sees: the launcher's own message, and it ends after OK.
         s = self.session("Msi-missing-menu")
         self.start_from_shortcut(s, self.the_shortcut())
-        box = wait_until(lambda: s.windows_titled(ERROR_TITLE), 90, "the error box")[0]
+        # The key goes to the window under the pointer: the box must show before it is pressed.
+        box = wait_until(lambda: [w for w in s.windows_titled(ERROR_TITLE) if w["visible"]], 90, "the error box")[0]
         self.assertEqual(f"'{missing}' File Not Found!", control(box, MESSAGE_TEXT_ID)["text"])
         s.key("Return")
         self.assert_ended(s)
