@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/DecimalText.h"
 #include "launch/CompanionNotifier.h"
 #include "launch/DisplayModeSwitch.h"
 #include "launch/DriveMapping.h"

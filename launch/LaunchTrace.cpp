@@ -1,7 +1,6 @@
 #include "launch/LaunchTrace.h"
 
-#include <array>
-#include <charconv>
+#include "config/DecimalText.h"
 
 namespace ql {
 
@@ -18,14 +17,6 @@ void LaunchTrace::Step(std::u16string_view event) {
     line += event;
     line += u'\n';
     sink_.Write(line);
-}
-
-std::u16string DecimalText(std::int64_t number) {
-    // std::to_chars rather than std::to_string: no narrow std::string, whose out-of-line
-    // members the library links in as a whole. 20 characters hold any int64 with its sign.
-    std::array<char, 20> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    return std::u16string(digits.data(), end);
 }
 
 }  // namespace ql

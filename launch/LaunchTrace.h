@@ -24,7 +24,4 @@ private:
     std::uint32_t startMs_;
 };
 
-// Decimal digits of a number, for composing trace events.
-std::u16string DecimalText(std::int64_t number);
-
 }  // namespace ql

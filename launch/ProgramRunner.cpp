@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "config/DecimalText.h"
+
 namespace ql {
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "launch/LaunchTrace.h"
+#include "config/DecimalText.h"
 
 namespace ql {
 

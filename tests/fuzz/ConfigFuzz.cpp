@@ -8,6 +8,7 @@
 
 #include "MemoryFiles.h"
 #include "Printers.h"
+#include "ViewCallPrinters.h"
 #include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
 #include "config/NumberText.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/MissingConfiguration.h"
 #include "config/LaunchEntry.h"
 #include "ui/ControlsView.h"
-#include "ui/MissingConfiguration.h"
 #include "win32/framework/Dialog.h"
 #include "win32/platform/LauncherLook.h"
 #include "win32/platform/Win32Platform.h"

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "MemoryFiles.h"
+#include "ViewCalls.h"
 #include "config/ConfigurationReader.h"
-#include "tools/qlcheck/RecordingView.h"
-#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 namespace {
+
+using test::RecordingView;
+using test::ViewCall;
 
 using Calls = std::vector<ViewCall>;
 
@@ -96,7 +98,7 @@ TEST_F(ReaderTest, TakesTheConfigPathFromTheCommandTail) {
         {u"-f \"" + std::u16string(126, u'p') + u"\"", u""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(ToUtf8(c.tail));
+        SCOPED_TRACE(test::Utf8Of(c.tail));
         api.openedPaths.clear();
         Load(c.tail);
         EXPECT_EQ(config.configPath, c.configPath);

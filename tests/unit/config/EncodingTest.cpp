@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "MemoryFiles.h"
+#include "ViewCalls.h"
 #include "config/ConfigurationReader.h"
 #include "config/LineReader.h"
 #include "config/TextEncoding.h"
-#include "tools/qlcheck/RecordingView.h"
-#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 namespace {
+
+using test::RecordingView;
+using test::ViewCall;
 
 using namespace std::string_literals;
 
@@ -125,8 +127,8 @@ TEST(MenuEncodings, EveryFormOfTheSameMenuReadsAlike) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"UTF-8 without mark", ToUtf8(menu)},
-        {"UTF-8 with mark, [Default] right behind it", "\xEF\xBB\xBF" + ToUtf8(menu)},
+        {"UTF-8 without mark", test::Utf8Of(menu)},
+        {"UTF-8 with mark, [Default] right behind it", "\xEF\xBB\xBF" + test::Utf8Of(menu)},
         {"UTF-16 LE", Utf16(menu, false)},
         {"UTF-16 BE", Utf16(menu, true)},
         {"ANSI (Windows-1252)",
@@ -211,7 +213,7 @@ TEST(MenuEncodings, BytesThatContradictTheDecisionReadAsReplacementCharacters) {
 TEST(MenuEncodings, CharactersCutByTheEndOfAReadDecodeWhole) {
     const std::u16string text = u"a\u00E9\u20AC\U0001F600\r\nb\u00FC\r\n";
     const auto save = [](std::u16string_view content, int form) {
-        return form == 0 ? "\xEF\xBB\xBF" + ToUtf8(content) : Utf16(content, form == 2);
+        return form == 0 ? "\xEF\xBB\xBF" + test::Utf8Of(content) : Utf16(content, form == 2);
     };
     for (int form = 0; form < 3; ++form) {
         const std::size_t unitBytes = form == 0 ? 1 : 2;

@@ -8,7 +8,6 @@
 #include "config/OptionIndex.h"
 #include "config/ProgramArgs.h"
 #include "config/QuotedOption.h"
-#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 namespace {
@@ -46,7 +45,7 @@ TEST(ScanQuotedValue, TakesTheFirstQuotedValueBehindTheFirstOccurrence) {
         {u"\"before\" -c", false, u"", u""},
     };
     for (const FindCase& c : cases) {
-        SCOPED_TRACE(ToUtf8(c.text));
+        SCOPED_TRACE(test::Utf8Of(c.text));
         const QuotedOptionScan scan = ScanAsTheReaderDoes(u"-c", c.text);
         EXPECT_EQ(scan.status == QuotedOptionStatus::Found, c.found);
         EXPECT_EQ(scan.quoted, c.quoted);
@@ -85,7 +84,8 @@ TEST(OptionIndex, FindsEachOptionWhereAPlainSearchDoes) {
     for (const std::u16string& line : lines) {
         index.Index(line);
         for (const std::u16string_view option : {u"-a", u"-b", u"-c", u"-e", u"-z", u"-C", u"--", u"-ca"}) {
-            EXPECT_EQ(index.FirstOccurrence(option), line.find(option)) << ToUtf8(line) << " " << ToUtf8(option);
+            EXPECT_EQ(index.FirstOccurrence(option), line.find(option))
+                << test::Utf8Of(line) << " " << test::Utf8Of(option);
         }
     }
 }
@@ -97,7 +97,7 @@ TEST(QuotedContent, KeepsTheTextBetweenTheOuterQuotesWithoutBlanksAtItsEnds) {
         {u"front \" x \" back", u"x"},
     };
     for (const auto& [before, after] : cases) {
-        EXPECT_EQ(QuotedContent(before), after) << ToUtf8(before);
+        EXPECT_EQ(QuotedContent(before), after) << test::Utf8Of(before);
     }
 }
 
@@ -118,8 +118,8 @@ TEST(SplitProgramArgs, SplitsAtTheFirstBlankBehindTheFirstBackslash) {
         TextField path(c.program);
         TextField args(u"stale");
         SplitProgramArgs(path, args);
-        EXPECT_EQ(path, c.path) << ToUtf8(c.program);
-        EXPECT_EQ(args, c.args) << ToUtf8(c.program);
+        EXPECT_EQ(path, c.path) << test::Utf8Of(c.program);
+        EXPECT_EQ(args, c.args) << test::Utf8Of(c.program);
     }
 }
 
@@ -160,7 +160,7 @@ TEST(ReadColourValue, ReadsThreeNumbersFrom0To255) {
         {u"99999999999999999999999:0:0", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadColourValue(c.text).value, c.colour) << ToUtf8(c.text);
+        EXPECT_EQ(ReadColourValue(c.text).value, c.colour) << test::Utf8Of(c.text);
     }
 }
 
@@ -184,7 +184,7 @@ TEST(ReadScreenModeValue, ReadsAModeWiderThanHigh) {
         {u"4294968576:1024", std::nullopt},  // 2^32 + 1280 must not read as 1280
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadScreenModeValue(c.text).value, c.mode) << ToUtf8(c.text);
+        EXPECT_EQ(ReadScreenModeValue(c.text).value, c.mode) << test::Utf8Of(c.text);
     }
 }
 

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "MemoryFiles.h"
+#include "ViewCalls.h"
 #include "config/ConfigurationReader.h"
-#include "tools/qlcheck/RecordingView.h"
-#include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {
 namespace {
+
+using test::RecordingView;
+using test::ViewCall;
 
 using namespace std::string_literals;
 
@@ -19,7 +21,7 @@ using namespace std::string_literals;
 class EventLog : public ReadObserver {
 public:
     void OnConfigPath(ConfigPathRule rule, std::u16string_view path) override {
-        Add("path " + std::to_string(static_cast<int>(rule)) + " " + ToUtf8(path));
+        Add("path " + std::to_string(static_cast<int>(rule)) + " " + test::Utf8Of(path));
     }
     void OnLine(const LineEvent& line) override {
         static const char* const kKinds[] = {"examined", "blank", "comment"};
@@ -29,8 +31,8 @@ public:
     void OnOption(const OptionEvent& option) override {
         static const char* const kOutcomes[] = {"taken",   "empty",       "no-value",     "too-long",
                                                 "invalid", "already-set", "outside-block"};
-        Add(ToUtf8(option.option) + "@" + std::to_string(option.position) + " " +
-            kOutcomes[static_cast<int>(option.outcome)] + " [" + ToUtf8(option.value) + "] entry " +
+        Add(test::Utf8Of(option.option) + "@" + std::to_string(option.position) + " " +
+            kOutcomes[static_cast<int>(option.outcome)] + " [" + test::Utf8Of(option.value) + "] entry " +
             std::to_string(option.entryIndex));
     }
     void OnMarker(const MarkerEvent& marker) override {

@@ -12,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "launch/LaunchTrace.h"
+#include "seams/Clock.h"
 #include "seams/CurrentDirectory.h"
 #include "seams/Display.h"
 #include "seams/LauncherShowState.h"
 #include "seams/Processes.h"
 #include "seams/Sleeper.h"
+#include "seams/TraceSink.h"
 #include "seams/WindowMessaging.h"
 
 namespace ql::test {

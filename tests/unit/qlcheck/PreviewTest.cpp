@@ -6,6 +6,7 @@
 
 #include "CheckFakes.h"
 #include "Printers.h"
+#include "ViewCallPrinters.h"
 #include "tools/qlcheck/preview/PreviewRequest.h"
 #include "tools/qlcheck/wording/Utf8.h"
 

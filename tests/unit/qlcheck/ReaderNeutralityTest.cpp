@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Printers.h"
+#include "ViewCallPrinters.h"
 #include "WarningFixtures.h"
 #include "config/ConfigurationReader.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "UiFakes.h"
-#include "ui/MissingConfiguration.h"
+#include "../ui/UiFakes.h"
+#include "app/MissingConfiguration.h"
 
 namespace {
 

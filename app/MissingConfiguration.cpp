@@ -1,4 +1,4 @@
-#include "ui/MissingConfiguration.h"
+#include "app/MissingConfiguration.h"
 
 #include <string>
 

@@ -9,6 +9,7 @@
 
 #include "MemoryFiles.h"
 #include "Printers.h"
+#include "ViewCallPrinters.h"
 #include "config/ConfigurationReader.h"
 #include "config/LineReader.h"
 #include "tools/qlcheck/Qlcheck.h"
