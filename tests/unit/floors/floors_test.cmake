@@ -1,29 +1,27 @@
-# Builds the fixture's three floors with one include added, and checks that the build accepts
+# Builds the fixture's floors with one include added, and checks that the build accepts
 # it or fails naming it:
 #   cmake -DCASE=<name> -DFIXTURE=<folder> -DWORK=<folder> -DFLOORS_CMAKE=<Floors.cmake>
 #         -DGENERATOR=<generator> -DCXX=<compiler> -P floors_test.cmake
-# A case is: the file the include goes into, the include, and the fault the build must name
-# ("" where it must build); "later" builds first and adds the include to a built tree.
-set(ok "")
-if(CASE STREQUAL "down")
-  set(case side/Side.cpp "ground/Ground.h" "${ok}")
-elseif(CASE STREQUAL "sideways")
-  set(case side/Side.cpp "middle/Middle.h" [[side/Side.cpp includes "middle/Middle.h"]])
-elseif(CASE STREQUAL "sideways_relative")
-  set(case side/Side.cpp "../middle/Middle.h" [[side/Side.cpp includes "../middle/Middle.h"]])
-elseif(CASE STREQUAL "back_up_from_headers")
-  set(case ground/Ground.h "middle/Middle.h" [[ground/Ground.h includes "middle/Middle.h"]])
-elseif(CASE STREQUAL "later")
-  set(case side/Side.cpp "middle/Middle.h" [[side/Side.cpp includes "middle/Middle.h"]])
-else()
+# A case is the file the include goes into, the include, and the fault the build must name
+# ("-" where it must build); "later" builds first and adds the include to the built tree.
+cmake_minimum_required(VERSION 3.20)
+#          case                  file            include               the fault named
+set(cases "down                  side/Side.cpp   ground/Ground.h       -"
+          "down_two_floors       top/Top.cpp     ground/Ground.h       -"
+          "sideways              side/Side.cpp   middle/Middle.h       side/Side.cpp includes \"middle/Middle.h\""
+          "sideways_relative     side/Side.cpp   ../middle/Middle.h    side/Side.cpp includes \"../middle/Middle.h\""
+          "back_up_from_headers  ground/Ground.h middle/Middle.h       ground/Ground.h includes \"middle/Middle.h\""
+          "later                 side/Side.cpp   middle/Middle.h       side/Side.cpp includes \"middle/Middle.h\"")
+set(file "")
+foreach(row IN LISTS cases)
+  if(row MATCHES "^${CASE} +([^ ]+) +([^ ]+) +(.+)$")
+    set(file ${CMAKE_MATCH_1})
+    set(header ${CMAKE_MATCH_2})
+    set(fault ${CMAKE_MATCH_3})
+  endif()
+endforeach()
+if(NOT file)
   message(FATAL_ERROR "No case ${CASE}")
-endif()
-list(GET case 0 file)
-list(GET case 1 header)
-list(LENGTH case length)
-set(fault "")
-if(length GREATER 2)
-  list(GET case 2 fault)
 endif()
 
 set(source ${WORK}/${CASE}/source)
@@ -51,7 +49,7 @@ if(CASE STREQUAL "later")
 endif()
 file(APPEND ${source}/${file} "#include \"${header}\"\n")
 build(built out)
-if(fault STREQUAL "")
+if(fault STREQUAL "-")
   if(NOT built EQUAL 0)
     message(FATAL_ERROR "${file} including ${header} does not build:\n${out}")
   endif()
