@@ -7,7 +7,8 @@
 #   makes the library <target> (STATIC unless told; HEADERS for a folder of headers only) for the
 #   files of <folder> (relative to the current source folder; FOLDERS for a floor that has more),
 #   links it to its floors and adds <folder>/CMakeLists.txt when there is one, which lists the
-#   library's sources.
+#   library's sources. A floor holds the files right in its folders; a folder inside one is a
+#   floor of its own.
 #
 # ql_floor_check(<target> [DEPENDS <floor>...])
 #   holds the own sources of any other target (an exe that is no floor) to the same rule.
