@@ -399,7 +399,7 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, c
         const std::string out = WriteJson(*result, view);
         return written(out, picture(*result));
     }
-    LauncherView silent;  // the text report needs no list of window calls, which would grow with the file
+    SilentView silent;  // the text report needs no list of window calls, which would grow with the file
     const std::unique_ptr<CheckResult> result = check(silent);
     const std::string out = WriteTextReport(*result, system.colour);
     return written(out, picture(*result));
