@@ -10,8 +10,8 @@
 #include "config/ConfigurationReader.h"
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/FleetReport.h"
-#include "tools/qlcheck/JsonWriter.h"
-#include "tools/qlcheck/LoadReport.h"
+#include "tools/qlcheck/report/JsonWriter.h"
+#include "tools/qlcheck/report/LoadReport.h"
 #include "tools/qlcheck/RecordingView.h"
 #include "tools/qlcheck/fleet/BothWriters.h"
 #include "tools/qlcheck/fleet/FleetJsonReport.h"
@@ -193,65 +193,6 @@ Options ParseArguments(const std::vector<std::u16string>& args) {
     return options;
 }
 
-void WritePicture(JsonWriter& json, const std::string& control, const PictureCheck& picture) {
-    json.BeginObject().Key("control").AsciiString(control).Key("line").Number(picture.line);
-    json.Key("path").String(picture.path);
-    json.Key("format");
-    if (picture.readable) {
-        json.AsciiString(PictureKindName(picture.format));
-    } else {
-        json.Null();
-    }
-    if (picture.size) json.Key("width").Number(picture.size->width).Key("height").Number(picture.size->height);
-    if (picture.orientation != kUpright) json.Key("orientation").Number(picture.orientation);
-    static constexpr const char* kDecoding[] = {"not tried", "decoded", "failed"};
-    json.Key("decoding").AsciiString(kDecoding[static_cast<int>(picture.decoding)]);
-    json.Key("shown").Bool(!picture.warned).EndObject();
-}
-
-// Every picture the window shows at the end of the reading, with what qlcheck found of it; no
-// member when the menu names none.
-void WritePictures(JsonWriter& json, const CheckResult& result) {
-    const bool any = result.windowPictures.close || result.windowPictures.banner ||
-                     std::any_of(result.checks.begin(), result.checks.end(),
-                                 [](const EntryCheck& check) { return check.picture.has_value(); });
-    if (!any) return;
-    json.Key("pictures").BeginArray();
-    if (result.windowPictures.close) WritePicture(json, "close", *result.windowPictures.close);
-    if (result.windowPictures.banner) WritePicture(json, "banner", *result.windowPictures.banner);
-    for (int i = 0; i < kEntryCount; ++i) {
-        const std::optional<PictureCheck>& picture = result.checks[static_cast<std::size_t>(i)].picture;
-        if (picture) WritePicture(json, EntryName(i), *picture);
-    }
-    json.EndArray();
-}
-
-std::string WriteJson(const CheckResult& result, const RecordingView& view) {
-    JsonWriter json;
-    json.BeginObject();
-    WriteLoadReport(json, NotOpenedCode(result.notOpened), result.menuPath, result.config, result.entries, view);
-    if (result.opened) {
-        const EncodingDecision& encoding = result.facts.encoding;
-        json.Key("encoding").BeginObject().Key("name").AsciiString(EncodingCode(encoding));
-        json.Key("mark").Bool(encoding.mark);
-        if (encoding.form == TextForm::CodePage) json.Key("codePage").Number(std::int64_t{encoding.codePage});
-        json.EndObject();
-    }
-    WritePictures(json, result);
-    json.Key("warnings").BeginArray();
-    const auto warning = [&](std::uint64_t line, const char* code, const std::string& message) {
-        json.BeginObject().Key("line").UnsignedNumber(line).Key("code").AsciiString(code);
-        json.Key("message").String(FromUtf8(message)).EndObject();
-    };
-    for (const Warning& w : result.warnings.kept()) warning(w.line, w.code, w.message);
-    if (result.warnings.dropped() != 0) {
-        warning(0, "more-warnings", std::to_string(result.warnings.dropped()) + " more warnings are not listed");
-    }
-    json.EndArray();
-    json.EndObject();
-    return json.text() + "\n";
-}
-
 const CodePage* FindCodePage(QlcheckSystem& system, std::uint32_t number) {
     // Known to every Windows that can be set to it, and read by the reader itself.
     if (number == kUtf8CodePage) return &Utf8AsCodePage();
@@ -293,8 +234,6 @@ int QlcheckExitCode(const CheckResult& result) {
     if (result.facts.nothingRead) return kQlcheckNotRead;
     return result.warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
 }
-
-std::string WriteJsonReport(const CheckResult& result, const RecordingView& view) { return WriteJson(result, view); }
 
 std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view,
                                        const CodePage& ansi) {
@@ -396,7 +335,7 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, c
     if (options->json) {
         RecordingView view(kJsonViewCallLimit);
         const std::unique_ptr<CheckResult> result = check(view);
-        const std::string out = WriteJson(*result, view);
+        const std::string out = WriteJsonReport(*result, view);
         return written(out, picture(*result));
     }
     SilentView silent;  // the text report needs no list of window calls, which would grow with the file
