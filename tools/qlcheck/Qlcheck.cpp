@@ -1,6 +1,5 @@
 #include "tools/qlcheck/Qlcheck.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <new>
@@ -10,8 +9,8 @@
 #include "config/ConfigurationReader.h"
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/FleetReport.h"
-#include "tools/qlcheck/report/JsonWriter.h"
-#include "tools/qlcheck/report/LoadReport.h"
+#include "tools/qlcheck/QlcheckArguments.h"
+#include "tools/qlcheck/QlcheckUsage.h"
 #include "tools/qlcheck/RecordingView.h"
 #include "tools/qlcheck/fleet/BothWriters.h"
 #include "tools/qlcheck/fleet/FleetJsonReport.h"
@@ -22,7 +21,6 @@
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
 #include "tools/qlcheck/wording/CompiledText.h"
-#include "tools/qlcheck/wording/EncodingName.h"
 #include "tools/qlcheck/wording/Utf8.h"
 #include "tools/qlcheck/wording/Wording.h"
 
@@ -30,168 +28,16 @@ namespace ql {
 
 namespace {
 
-constexpr std::uint32_t kLargestCodePage = 65535;
-
-// The usage text, with the numbers it names taken from where they are set.
-struct UsageText {
-    static_assert(kQlcheckNoPicture == kQlcheckNotOpened && kQlcheckUsage == kQlcheckNotOpened &&
-                      kQlcheckNotWritten == kQlcheckNotOpened,
-                  "the usage text gives these one exit status");
+struct PreviewNeedsWindowsText {
     template <class Out>
     static constexpr void Write(Out& out) {
-        out << "usage: qlcheck [--json] [--code-page N] [PREVIEW] FILE\n"
-               "       qlcheck [--json] [--code-page N] [PREVIEW] -f FILE\n"
-               "       qlcheck [--json] [--code-page N] [PREVIEW] --command-tail TEXT\n"
-               "       qlcheck [--json] [--code-page N] [--check-here] [--fleet] [--report PAGE.html]\n"
-               "               MENU...\n"
-               "PREVIEW: --preview OUT.png|OUT.bmp [--size WxH] [--all-available]\n"
-               "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
-               "TEXT as the launcher's whole command tail. Prints the window settings, the "
-            << kEntryCountWord
-            << " entries\n"
-               "with their availability, and a warning for everything the launcher would ignore or read\n"
-               "in an unexpected way. --json prints one JSON object instead.\n"
-               "--code-page N reads a file that has no byte-order mark and is not UTF-8 as the launcher\n"
-               "does on a system whose ANSI code page is N (default: this system's; "
-            << kWindows1252Number
-            << " outside Windows).\n"
-               "--preview also draws the launcher's screen for the menu into OUT (PNG or 24-bit BMP),\n"
-               "with the QLauncher.exe beside qlcheck.exe, without showing or starting anything: a\n"
-               "screen of --size (default "
-            << kDefaultPreviewScreen.width << kModeSeparator << kDefaultPreviewScreen.height
-            << ", the mode the launcher sets), entries available as\n"
-               "on this machine or, with --all-available, every entry that names a program. Windows only\n"
-               "(qlcheck.exe, also under Wine).\n"
-               "--help prints this text.\n"
-               "MENU...: many menus in one run (or one, with --fleet), each a FILE, -f FILE or a folder,\n"
-               "which stands for the files directly in it named *.txt or *.ini. Prints a line for each\n"
-               "menu, worst first, then the menus grouped by what the launcher would show and start, each\n"
-               "smaller group with its differences from the largest; --json prints one JSON object with\n"
-               "each menu's report. At most "
-            << kFleetRecordLimit
-            << " menus a run. The programs, pictures and K: directories the\n"
-               "menus name are not looked for on this machine (they are the kiosks'), unless --check-here.\n"
-               "--report PAGE.html also writes the fleet's page for a browser (with --report, even one menu is\n"
-               "a fleet): the summary, the groups with their differences and each menu's warnings, one file\n"
-               "that needs nothing else; qlcheck.exe also draws each group's screen into it, as --preview\n"
-               "does (with --all-available unless --check-here).\n"
-               "Exit status: "
-            << kQlcheckClean << " no warnings, " << kQlcheckWarnings << " warnings, " << kQlcheckNotOpened
-            << " the file cannot be opened, the picture cannot\n"
-               "be made (or bad arguments, or the report cannot be written); for many menus, the worst of theirs.\n";
+        out << "qlcheck: " << NameOf(QlcheckOptionId::Preview)
+            << " draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
+               "(on Linux under Wine: wine qlcheck.exe "
+            << NameOf(QlcheckOptionId::Preview) << " ...).\n";
     }
 };
-constexpr auto kUsage = CompiledText<UsageText>();
-
-struct NoCodePageNumberText {
-    template <class Out>
-    static constexpr void Write(Out& out) {
-        out << ": no code page's number (1 to " << kLargestCodePage << ")";
-    }
-};
-constexpr auto kNoCodePageNumber = CompiledText<NoCodePageNumberText>();
-
-constexpr const char* kPreviewOneMenu = "--preview draws the screen of one menu: name one menu file";
-
-constexpr const char* kPreviewNeedsWindows =
-    "qlcheck: --preview draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
-    "(on Linux under Wine: wine qlcheck.exe --preview ...).\n";
-
-// qlcheck's own options; FILE also comes behind the launcher's own -f.
-constexpr std::u16string_view kHelpOption = u"--help";
-constexpr std::u16string_view kJsonOption = u"--json";
-constexpr std::u16string_view kCommandTailOption = u"--command-tail";
-constexpr std::u16string_view kCodePageOption = u"--code-page";
-constexpr std::u16string_view kCheckHereOption = u"--check-here";
-constexpr std::u16string_view kFleetOption = u"--fleet";
-constexpr std::u16string_view kReportOption = u"--report";
-
-struct Options {
-    bool help = false;    // --help: the usage text alone
-    std::string problem;  // what is wrong with the arguments, else empty
-    bool json = false;
-    std::vector<MenuName> files;                // FILE or -f FILE, each; more than one: a fleet
-    bool fleet = false;                         // more than one menu named, or --fleet
-    bool checkHere = false;                     // --check-here: a fleet's paths are looked for here
-    std::optional<std::u16string> report;       // --report PAGE: a fleet's page
-    std::optional<std::u16string> commandTail;  // --command-tail TEXT
-    std::optional<PreviewRequest> preview;      // --preview OUT [--size WxH] [--all-available]
-    std::uint32_t codePage = 0;                 // --code-page N; 0: the system's
-};
-
-// A code page's number: 1 to kLargestCodePage in decimal digits; 0 for anything else.
-std::uint32_t ParseCodePage(std::u16string_view text) {
-    std::uint32_t number = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9' || number > kLargestCodePage / 10) return 0;
-        number = number * 10 + static_cast<std::uint32_t>(c - u'0');
-    }
-    return number <= kLargestCodePage ? number : 0;
-}
-
-// The arguments, or the first problem with them.
-Options ParseArguments(const std::vector<std::u16string>& args) {
-    Options options;
-    const auto named = [&] { return !options.files.empty() || options.commandTail; };
-    const auto bad = [&](std::string problem) {
-        options.problem = std::move(problem);
-        return options;
-    };
-    const auto secondMenu = [&](const std::u16string& arg) {
-        return bad(ToUtf8(arg) + ": one menu file at a time, and it is already named");
-    };
-    PreviewArguments preview;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::u16string& arg = args[i];
-        const bool hasNext = i + 1 < args.size();
-        const PreviewArguments::Taken taken = preview.Take(args, i);
-        if (taken == PreviewArguments::Taken::Bad) return bad(preview.problem());
-        if (taken == PreviewArguments::Taken::Taken) continue;
-        if (arg == kHelpOption) {
-            options.help = true;
-            return options;
-        }
-        if (arg == kJsonOption) {
-            options.json = true;
-        } else if (arg == kCheckHereOption) {
-            options.checkHere = true;
-        } else if (arg == kFleetOption) {
-            options.fleet = true;
-        } else if (arg == kReportOption) {
-            if (!hasNext) return bad(ToUtf8(arg) + " needs the page's file name");
-            if (options.report) return bad(ToUtf8(arg) + " " + ToUtf8(args[i + 1]) + ": one page at a time");
-            options.report = args[++i];
-            options.fleet = true;
-        } else if (arg == kCodePageOption) {
-            if (!hasNext) return bad(ToUtf8(arg) + " needs a code page's number");
-            if (options.codePage != 0) return bad(ToUtf8(arg) + ": one code page at a time, and it is already named");
-            options.codePage = ParseCodePage(args[++i]);
-            if (options.codePage == 0) return bad(ToUtf8(arg) + " " + ToUtf8(args[i]) + kNoCodePageNumber.c_str());
-        } else if (arg == kCommandTailOption || arg == kFileOption) {
-            const bool file = arg == kFileOption;
-            if (!hasNext) return bad(ToUtf8(arg) + (file ? " needs a file name" : " needs a text"));
-            if (options.commandTail || (!file && named())) return secondMenu(arg + u" " + args[i + 1]);
-            ++i;
-            if (file) {
-                options.files.push_back(MenuName{args[i], true});
-            } else {
-                options.commandTail = args[i];
-            }
-        } else if (!arg.empty() && arg[0] == u'-') {
-            return bad(ToUtf8(arg) + ": no option of qlcheck");
-        } else if (options.commandTail) {
-            return secondMenu(arg);
-        } else {
-            options.files.push_back(MenuName{arg, false});
-        }
-    }
-    if (!preview.Finish(options.preview)) return bad(preview.problem());
-    if (!named()) return bad("no menu file named");
-    options.fleet = options.fleet || options.files.size() > 1;
-    if (options.fleet && options.commandTail) return bad("--fleet reads menu files and folders, not a command tail");
-    if (options.fleet && options.preview) return bad(kPreviewOneMenu);
-    return options;
-}
+constexpr auto kPreviewNeedsWindows = CompiledText<PreviewNeedsWindowsText>();
 
 const CodePage* FindCodePage(QlcheckSystem& system, std::uint32_t number) {
     // Known to every Windows that can be set to it, and read by the reader itself.
@@ -279,13 +125,13 @@ namespace {
 
 int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, const ReportSink& write,
                std::string& error) {
-    const Options parsed = ParseArguments(args);
-    if (parsed.help) return write(kUsage.c_str()) ? kQlcheckClean : kQlcheckNotWritten;
+    const QlcheckArguments parsed = ParseQlcheckArguments(args);
+    if (parsed.help) return write(kQlcheckUsageText.c_str()) ? kQlcheckClean : kQlcheckNotWritten;
     if (!parsed.problem.empty()) {
-        error = "qlcheck: " + parsed.problem + "\n" + kUsage.c_str();
+        error = "qlcheck: " + parsed.problem + "\n" + kQlcheckUsageText.c_str();
         return kQlcheckUsage;
     }
-    const Options* const options = &parsed;
+    const QlcheckArguments* const options = &parsed;
     const CodePage* ansi = FindCodePage(system, options->codePage);
     if (ansi == nullptr) {
         error = "qlcheck: this system knows no code page " + std::to_string(options->codePage) + "\n";
@@ -308,7 +154,7 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, c
     LauncherView* window = nullptr;  // the preview's launcher window, filled by the same reading
     if (options->preview) {
         if (system.preview == nullptr) {
-            error = kPreviewNeedsWindows;
+            error = kPreviewNeedsWindows.c_str();
             return kQlcheckNoPicture;
         }
         window = system.preview->Prepare(*options->preview, error);
