@@ -95,13 +95,17 @@ inline constexpr std::array<QlcheckOption, 11> kQlcheckOptions = {{
     {QlcheckOptionId::Help, u"--help", nullptr, nullptr, SynopsisPlace::Nowhere, true},
 }};
 
-constexpr bool EachRowAtItsId() {
+// Each row at its id, and each option that takes a value with the words for its lack.
+constexpr bool RowsInOrderAndWhole() {
     for (std::size_t i = 0; i < kQlcheckOptions.size(); ++i) {
-        if (static_cast<std::size_t>(kQlcheckOptions[i].id) != i) return false;
+        const QlcheckOption& option = kQlcheckOptions[i];
+        if (static_cast<std::size_t>(option.id) != i || (option.value != nullptr && option.missing == nullptr)) {
+            return false;
+        }
     }
     return true;
 }
-static_assert(EachRowAtItsId(), "the rows are in the order of their ids");
+static_assert(RowsInOrderAndWhole(), "the option table is in the order of its ids, and whole");
 
 // The option of this id.
 constexpr const QlcheckOption& QlcheckOptionFor(QlcheckOptionId id) {
