@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <optional>
 
 #include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
@@ -21,8 +20,6 @@
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
 #include "tools/qlcheck/wording/CompiledText.h"
-#include "tools/qlcheck/wording/Utf8.h"
-#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 
