@@ -106,8 +106,9 @@ QlcheckArguments ParseQlcheckArguments(const std::vector<std::u16string>& args) 
                 options.fleet = true;
                 break;
             case QlcheckOptionId::CodePage:
-                if (options.codePage != 0)
+                if (options.codePage != 0) {
                     return bad(ToUtf8(arg) + ": one code page at a time, and it is already named");
+                }
                 options.codePage = ParseCodePage(value);
                 if (options.codePage == 0) return bad(given() + kNoCodePageNumber.c_str());
                 break;
