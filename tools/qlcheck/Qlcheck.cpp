@@ -1,17 +1,15 @@
 #include "tools/qlcheck/Qlcheck.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <new>
-#include <optional>
 
 #include "config/ConfigPath.h"
 #include "config/ConfigurationReader.h"
 #include "config/QuotedOption.h"
 #include "tools/qlcheck/FleetReport.h"
-#include "tools/qlcheck/JsonWriter.h"
-#include "tools/qlcheck/LoadReport.h"
+#include "tools/qlcheck/QlcheckArguments.h"
+#include "tools/qlcheck/QlcheckUsage.h"
 #include "tools/qlcheck/RecordingView.h"
 #include "tools/qlcheck/fleet/BothWriters.h"
 #include "tools/qlcheck/fleet/FleetJsonReport.h"
@@ -22,235 +20,21 @@
 #include "tools/qlcheck/report/TextReport.h"
 #include "tools/qlcheck/warnings/ReadChecker.h"
 #include "tools/qlcheck/wording/CompiledText.h"
-#include "tools/qlcheck/wording/EncodingName.h"
-#include "tools/qlcheck/wording/Utf8.h"
-#include "tools/qlcheck/wording/Wording.h"
 
 namespace ql {
 
 namespace {
 
-constexpr std::uint32_t kLargestCodePage = 65535;
-
-// The usage text, with the numbers it names taken from where they are set.
-struct UsageText {
-    static_assert(kQlcheckNoPicture == kQlcheckNotOpened && kQlcheckUsage == kQlcheckNotOpened &&
-                      kQlcheckNotWritten == kQlcheckNotOpened,
-                  "the usage text gives these one exit status");
+struct PreviewNeedsWindowsText {
     template <class Out>
     static constexpr void Write(Out& out) {
-        out << "usage: qlcheck [--json] [--code-page N] [PREVIEW] FILE\n"
-               "       qlcheck [--json] [--code-page N] [PREVIEW] -f FILE\n"
-               "       qlcheck [--json] [--code-page N] [PREVIEW] --command-tail TEXT\n"
-               "       qlcheck [--json] [--code-page N] [--check-here] [--fleet] [--report PAGE.html]\n"
-               "               MENU...\n"
-               "PREVIEW: --preview OUT.png|OUT.bmp [--size WxH] [--all-available]\n"
-               "Reads the menu file exactly as the launcher would: FILE as the launcher's -f \"FILE\", or\n"
-               "TEXT as the launcher's whole command tail. Prints the window settings, the "
-            << kEntryCountWord
-            << " entries\n"
-               "with their availability, and a warning for everything the launcher would ignore or read\n"
-               "in an unexpected way. --json prints one JSON object instead.\n"
-               "--code-page N reads a file that has no byte-order mark and is not UTF-8 as the launcher\n"
-               "does on a system whose ANSI code page is N (default: this system's; "
-            << kWindows1252Number
-            << " outside Windows).\n"
-               "--preview also draws the launcher's screen for the menu into OUT (PNG or 24-bit BMP),\n"
-               "with the QLauncher.exe beside qlcheck.exe, without showing or starting anything: a\n"
-               "screen of --size (default "
-            << kDefaultPreviewScreen.width << kModeSeparator << kDefaultPreviewScreen.height
-            << ", the mode the launcher sets), entries available as\n"
-               "on this machine or, with --all-available, every entry that names a program. Windows only\n"
-               "(qlcheck.exe, also under Wine).\n"
-               "--help prints this text.\n"
-               "MENU...: many menus in one run (or one, with --fleet), each a FILE, -f FILE or a folder,\n"
-               "which stands for the files directly in it named *.txt or *.ini. Prints a line for each\n"
-               "menu, worst first, then the menus grouped by what the launcher would show and start, each\n"
-               "smaller group with its differences from the largest; --json prints one JSON object with\n"
-               "each menu's report. At most "
-            << kFleetRecordLimit
-            << " menus a run. The programs, pictures and K: directories the\n"
-               "menus name are not looked for on this machine (they are the kiosks'), unless --check-here.\n"
-               "--report PAGE.html also writes the fleet's page for a browser (with --report, even one menu is\n"
-               "a fleet): the summary, the groups with their differences and each menu's warnings, one file\n"
-               "that needs nothing else; qlcheck.exe also draws each group's screen into it, as --preview\n"
-               "does (with --all-available unless --check-here).\n"
-               "Exit status: "
-            << kQlcheckClean << " no warnings, " << kQlcheckWarnings << " warnings, " << kQlcheckNotOpened
-            << " the file cannot be opened, the picture cannot\n"
-               "be made (or bad arguments, or the report cannot be written); for many menus, the worst of theirs.\n";
+        out << "qlcheck: " << NameOf(QlcheckOptionId::Preview)
+            << " draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
+               "(on Linux under Wine: wine qlcheck.exe "
+            << NameOf(QlcheckOptionId::Preview) << " ...).\n";
     }
 };
-constexpr auto kUsage = CompiledText<UsageText>();
-
-struct NoCodePageNumberText {
-    template <class Out>
-    static constexpr void Write(Out& out) {
-        out << ": no code page's number (1 to " << kLargestCodePage << ")";
-    }
-};
-constexpr auto kNoCodePageNumber = CompiledText<NoCodePageNumberText>();
-
-constexpr const char* kPreviewOneMenu = "--preview draws the screen of one menu: name one menu file";
-
-constexpr const char* kPreviewNeedsWindows =
-    "qlcheck: --preview draws with the launcher's own window and needs Windows: run qlcheck.exe\n"
-    "(on Linux under Wine: wine qlcheck.exe --preview ...).\n";
-
-// qlcheck's own options; FILE also comes behind the launcher's own -f.
-constexpr std::u16string_view kHelpOption = u"--help";
-constexpr std::u16string_view kJsonOption = u"--json";
-constexpr std::u16string_view kCommandTailOption = u"--command-tail";
-constexpr std::u16string_view kCodePageOption = u"--code-page";
-constexpr std::u16string_view kCheckHereOption = u"--check-here";
-constexpr std::u16string_view kFleetOption = u"--fleet";
-constexpr std::u16string_view kReportOption = u"--report";
-
-struct Options {
-    bool help = false;    // --help: the usage text alone
-    std::string problem;  // what is wrong with the arguments, else empty
-    bool json = false;
-    std::vector<MenuName> files;                // FILE or -f FILE, each; more than one: a fleet
-    bool fleet = false;                         // more than one menu named, or --fleet
-    bool checkHere = false;                     // --check-here: a fleet's paths are looked for here
-    std::optional<std::u16string> report;       // --report PAGE: a fleet's page
-    std::optional<std::u16string> commandTail;  // --command-tail TEXT
-    std::optional<PreviewRequest> preview;      // --preview OUT [--size WxH] [--all-available]
-    std::uint32_t codePage = 0;                 // --code-page N; 0: the system's
-};
-
-// A code page's number: 1 to kLargestCodePage in decimal digits; 0 for anything else.
-std::uint32_t ParseCodePage(std::u16string_view text) {
-    std::uint32_t number = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9' || number > kLargestCodePage / 10) return 0;
-        number = number * 10 + static_cast<std::uint32_t>(c - u'0');
-    }
-    return number <= kLargestCodePage ? number : 0;
-}
-
-// The arguments, or the first problem with them.
-Options ParseArguments(const std::vector<std::u16string>& args) {
-    Options options;
-    const auto named = [&] { return !options.files.empty() || options.commandTail; };
-    const auto bad = [&](std::string problem) {
-        options.problem = std::move(problem);
-        return options;
-    };
-    const auto secondMenu = [&](const std::u16string& arg) {
-        return bad(ToUtf8(arg) + ": one menu file at a time, and it is already named");
-    };
-    PreviewArguments preview;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::u16string& arg = args[i];
-        const bool hasNext = i + 1 < args.size();
-        const PreviewArguments::Taken taken = preview.Take(args, i);
-        if (taken == PreviewArguments::Taken::Bad) return bad(preview.problem());
-        if (taken == PreviewArguments::Taken::Taken) continue;
-        if (arg == kHelpOption) {
-            options.help = true;
-            return options;
-        }
-        if (arg == kJsonOption) {
-            options.json = true;
-        } else if (arg == kCheckHereOption) {
-            options.checkHere = true;
-        } else if (arg == kFleetOption) {
-            options.fleet = true;
-        } else if (arg == kReportOption) {
-            if (!hasNext) return bad(ToUtf8(arg) + " needs the page's file name");
-            if (options.report) return bad(ToUtf8(arg) + " " + ToUtf8(args[i + 1]) + ": one page at a time");
-            options.report = args[++i];
-            options.fleet = true;
-        } else if (arg == kCodePageOption) {
-            if (!hasNext) return bad(ToUtf8(arg) + " needs a code page's number");
-            if (options.codePage != 0) return bad(ToUtf8(arg) + ": one code page at a time, and it is already named");
-            options.codePage = ParseCodePage(args[++i]);
-            if (options.codePage == 0) return bad(ToUtf8(arg) + " " + ToUtf8(args[i]) + kNoCodePageNumber.c_str());
-        } else if (arg == kCommandTailOption || arg == kFileOption) {
-            const bool file = arg == kFileOption;
-            if (!hasNext) return bad(ToUtf8(arg) + (file ? " needs a file name" : " needs a text"));
-            if (options.commandTail || (!file && named())) return secondMenu(arg + u" " + args[i + 1]);
-            ++i;
-            if (file) {
-                options.files.push_back(MenuName{args[i], true});
-            } else {
-                options.commandTail = args[i];
-            }
-        } else if (!arg.empty() && arg[0] == u'-') {
-            return bad(ToUtf8(arg) + ": no option of qlcheck");
-        } else if (options.commandTail) {
-            return secondMenu(arg);
-        } else {
-            options.files.push_back(MenuName{arg, false});
-        }
-    }
-    if (!preview.Finish(options.preview)) return bad(preview.problem());
-    if (!named()) return bad("no menu file named");
-    options.fleet = options.fleet || options.files.size() > 1;
-    if (options.fleet && options.commandTail) return bad("--fleet reads menu files and folders, not a command tail");
-    if (options.fleet && options.preview) return bad(kPreviewOneMenu);
-    return options;
-}
-
-void WritePicture(JsonWriter& json, const std::string& control, const PictureCheck& picture) {
-    json.BeginObject().Key("control").AsciiString(control).Key("line").Number(picture.line);
-    json.Key("path").String(picture.path);
-    json.Key("format");
-    if (picture.readable) {
-        json.AsciiString(PictureKindName(picture.format));
-    } else {
-        json.Null();
-    }
-    if (picture.size) json.Key("width").Number(picture.size->width).Key("height").Number(picture.size->height);
-    if (picture.orientation != kUpright) json.Key("orientation").Number(picture.orientation);
-    static constexpr const char* kDecoding[] = {"not tried", "decoded", "failed"};
-    json.Key("decoding").AsciiString(kDecoding[static_cast<int>(picture.decoding)]);
-    json.Key("shown").Bool(!picture.warned).EndObject();
-}
-
-// Every picture the window shows at the end of the reading, with what qlcheck found of it; no
-// member when the menu names none.
-void WritePictures(JsonWriter& json, const CheckResult& result) {
-    const bool any = result.windowPictures.close || result.windowPictures.banner ||
-                     std::any_of(result.checks.begin(), result.checks.end(),
-                                 [](const EntryCheck& check) { return check.picture.has_value(); });
-    if (!any) return;
-    json.Key("pictures").BeginArray();
-    if (result.windowPictures.close) WritePicture(json, "close", *result.windowPictures.close);
-    if (result.windowPictures.banner) WritePicture(json, "banner", *result.windowPictures.banner);
-    for (int i = 0; i < kEntryCount; ++i) {
-        const std::optional<PictureCheck>& picture = result.checks[static_cast<std::size_t>(i)].picture;
-        if (picture) WritePicture(json, EntryName(i), *picture);
-    }
-    json.EndArray();
-}
-
-std::string WriteJson(const CheckResult& result, const RecordingView& view) {
-    JsonWriter json;
-    json.BeginObject();
-    WriteLoadReport(json, NotOpenedCode(result.notOpened), result.menuPath, result.config, result.entries, view);
-    if (result.opened) {
-        const EncodingDecision& encoding = result.facts.encoding;
-        json.Key("encoding").BeginObject().Key("name").AsciiString(EncodingCode(encoding));
-        json.Key("mark").Bool(encoding.mark);
-        if (encoding.form == TextForm::CodePage) json.Key("codePage").Number(std::int64_t{encoding.codePage});
-        json.EndObject();
-    }
-    WritePictures(json, result);
-    json.Key("warnings").BeginArray();
-    const auto warning = [&](std::uint64_t line, const char* code, const std::string& message) {
-        json.BeginObject().Key("line").UnsignedNumber(line).Key("code").AsciiString(code);
-        json.Key("message").String(FromUtf8(message)).EndObject();
-    };
-    for (const Warning& w : result.warnings.kept()) warning(w.line, w.code, w.message);
-    if (result.warnings.dropped() != 0) {
-        warning(0, "more-warnings", std::to_string(result.warnings.dropped()) + " more warnings are not listed");
-    }
-    json.EndArray();
-    json.EndObject();
-    return json.text() + "\n";
-}
+constexpr auto kPreviewNeedsWindows = CompiledText<PreviewNeedsWindowsText>();
 
 const CodePage* FindCodePage(QlcheckSystem& system, std::uint32_t number) {
     // Known to every Windows that can be set to it, and read by the reader itself.
@@ -293,8 +77,6 @@ int QlcheckExitCode(const CheckResult& result) {
     if (result.facts.nothingRead) return kQlcheckNotRead;
     return result.warnings.empty() ? kQlcheckClean : kQlcheckWarnings;
 }
-
-std::string WriteJsonReport(const CheckResult& result, const RecordingView& view) { return WriteJson(result, view); }
 
 std::unique_ptr<CheckResult> CheckMenu(std::u16string commandTail, QlcheckSystem& system, LauncherView& view,
                                        const CodePage& ansi) {
@@ -340,13 +122,13 @@ namespace {
 
 int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, const ReportSink& write,
                std::string& error) {
-    const Options parsed = ParseArguments(args);
-    if (parsed.help) return write(kUsage.c_str()) ? kQlcheckClean : kQlcheckNotWritten;
+    const QlcheckArguments parsed = ParseQlcheckArguments(args);
+    if (parsed.help) return write(kQlcheckUsageText.c_str()) ? kQlcheckClean : kQlcheckNotWritten;
     if (!parsed.problem.empty()) {
-        error = "qlcheck: " + parsed.problem + "\n" + kUsage.c_str();
+        error = "qlcheck: " + parsed.problem + "\n" + kQlcheckUsageText.c_str();
         return kQlcheckUsage;
     }
-    const Options* const options = &parsed;
+    const QlcheckArguments* const options = &parsed;
     const CodePage* ansi = FindCodePage(system, options->codePage);
     if (ansi == nullptr) {
         error = "qlcheck: this system knows no code page " + std::to_string(options->codePage) + "\n";
@@ -369,7 +151,7 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, c
     LauncherView* window = nullptr;  // the preview's launcher window, filled by the same reading
     if (options->preview) {
         if (system.preview == nullptr) {
-            error = kPreviewNeedsWindows;
+            error = kPreviewNeedsWindows.c_str();
             return kQlcheckNoPicture;
         }
         window = system.preview->Prepare(*options->preview, error);
@@ -396,10 +178,10 @@ int RunChecked(const std::vector<std::u16string>& args, QlcheckSystem& system, c
     if (options->json) {
         RecordingView view(kJsonViewCallLimit);
         const std::unique_ptr<CheckResult> result = check(view);
-        const std::string out = WriteJson(*result, view);
+        const std::string out = WriteJsonReport(*result, view);
         return written(out, picture(*result));
     }
-    LauncherView silent;  // the text report needs no list of window calls, which would grow with the file
+    SilentView silent;  // the text report needs no list of window calls, which would grow with the file
     const std::unique_ptr<CheckResult> result = check(silent);
     const std::string out = WriteTextReport(*result, system.colour);
     return written(out, picture(*result));

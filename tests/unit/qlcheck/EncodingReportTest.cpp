@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CheckFakes.h"
-#include "tools/qlcheck/IconvCodePages.h"
+#include "tools/qlcheck/posix/IconvCodePages.h"
 #include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql::testing {

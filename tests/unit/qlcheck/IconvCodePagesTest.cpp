@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tools/qlcheck/IconvCodePages.h"
+#include "tools/qlcheck/posix/IconvCodePages.h"
 
 namespace ql::testing {
 namespace {

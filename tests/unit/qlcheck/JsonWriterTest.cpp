@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/qlcheck/JsonWriter.h"
+#include "tools/qlcheck/report/JsonWriter.h"
 #include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {

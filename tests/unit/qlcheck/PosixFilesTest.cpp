@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "CheckFakes.h"
-#include "tools/qlcheck/PosixCheckFileSystem.h"
-#include "tools/qlcheck/PosixConfigFile.h"
-#include "tools/qlcheck/PosixMenuFolders.h"
+#include "tools/qlcheck/posix/PosixCheckFileSystem.h"
+#include "tools/qlcheck/posix/PosixConfigFile.h"
+#include "tools/qlcheck/posix/PosixMenuFolders.h"
 #include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {

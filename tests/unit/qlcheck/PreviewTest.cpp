@@ -8,6 +8,7 @@
 #include "Printers.h"
 #include "ViewCallPrinters.h"
 #include "tools/qlcheck/preview/PreviewRequest.h"
+#include "tools/qlcheck/preview/PreviewViews.h"
 #include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql::testing {
@@ -50,6 +51,30 @@ TEST(PreviewRequest, PictureKindComesFromTheEndingInAnyCase) {
     EXPECT_EQ(PictureFormatFor(u".bmp"), PictureFormat::Bmp);
     for (std::u16string_view other : {u"out.gif", u"out.png.txt", u"outpng", u"png", u""}) {
         EXPECT_FALSE(PictureFormatFor(other)) << ToUtf8(other);
+    }
+}
+
+// Each call the reader makes reaches the report's view and the window's, unchanged.
+TEST(PreviewViews, BothViewsForwardEveryCallToBoth) {
+    const struct {
+        void (*call)(LauncherView&);
+        ViewCall made;
+    } cases[] = {
+        {[](LauncherView& v) { v.SetCaptionText(u"Menu"); }, {"SetCaptionText", std::nullopt, u"Menu"}},
+        {[](LauncherView& v) { v.SetCloseText(u"Leave"); }, {"SetCloseText", std::nullopt, u"Leave"}},
+        {[](LauncherView& v) { v.ShowCloseImage(u"x.bmp"); }, {"ShowCloseImage", std::nullopt, u"x.bmp"}},
+        {[](LauncherView& v) { v.ShowBannerImage(u"h.png"); }, {"ShowBannerImage", std::nullopt, u"h.png"}},
+        {[](LauncherView& v) { v.SetEntryTitle(7, u"Mail"); }, {"SetEntryTitle", 7, u"Mail"}},
+        {[](LauncherView& v) { v.ReportMissingConfiguration(u"gone.txt"); },
+         {"ReportMissingConfiguration", std::nullopt, u"gone.txt"}},
+    };
+    for (const auto& c : cases) {
+        RecordingView first;
+        RecordingView second;
+        BothViews both(first, second);
+        c.call(both);
+        EXPECT_EQ(first.calls(), std::vector<ViewCall>{c.made});
+        EXPECT_EQ(second.calls(), std::vector<ViewCall>{c.made});
     }
 }
 

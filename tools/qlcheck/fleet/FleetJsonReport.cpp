@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "tools/qlcheck/JsonWriter.h"
+#include "tools/qlcheck/report/JsonWriter.h"
 #include "tools/qlcheck/report/JsonReport.h"
 #include "tools/qlcheck/wording/Utf8.h"
 

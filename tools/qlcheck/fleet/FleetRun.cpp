@@ -95,7 +95,7 @@ private:
                 return Add(std::move(record));
             }
         }
-        LauncherView silent;
+        SilentView silent;
         LauncherView* const view = writer_.ViewForNextMenu();
         const std::unique_ptr<CheckResult> result = CheckMenuFile(path, system_, view ? *view : silent, ansi_);
         const std::size_t index = builder_.AddChecked(std::move(path), *result, QlcheckExitCode(*result));

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "launch/ResetMode.h"
 #include "seams/LauncherControls.h"
@@ -26,31 +25,14 @@ struct PreviewRequest {
     bool allAvailable = false;  // every entry that names a program is drawn as available
 };
 
-// The kind of picture a file name asks for by its ending, ".png" or ".bmp" in any case.
+// The endings that choose the picture's kind, in lower case.
+inline constexpr std::u16string_view kPngEnding = u".png";
+inline constexpr std::u16string_view kBmpEnding = u".bmp";
+
+// The kind of picture a file name asks for by its ending, kPngEnding or kBmpEnding in any case.
 std::optional<PictureFormat> PictureFormatFor(std::u16string_view path);
 
 // "WxH" in decimal digits, each side 1..kLargestPreviewSide.
 std::optional<PixelSize> ParseScreenSize(std::u16string_view text);
-
-// The preview's options among qlcheck's arguments: --preview OUT, --size WxH, --all-available.
-class PreviewArguments {
-public:
-    enum class Taken { NotMine, Taken, Bad };
-    // Looks at args[i] (and its value, moving i past it). Bad: problem() says why.
-    Taken Take(const std::vector<std::u16string>& args, std::size_t& i);
-    // The request once every argument is taken; none without --preview. False when --size
-    // or --all-available came without --preview; problem() says so.
-    bool Finish(std::optional<PreviewRequest>& request);
-    // What was wrong with the last bad argument, for a person.
-    const std::string& problem() const noexcept { return problem_; }
-
-private:
-    Taken Bad(std::string problem);
-
-    std::string problem_;
-    std::optional<PreviewRequest> request_;
-    PreviewRequest settings_;
-    bool settingGiven_ = false;
-};
 
 }  // namespace ql

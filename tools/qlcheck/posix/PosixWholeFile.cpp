@@ -1,4 +1,4 @@
-#include "tools/qlcheck/PosixWholeFile.h"
+#include "tools/qlcheck/posix/PosixWholeFile.h"
 
 #include <cerrno>
 #include <cstring>

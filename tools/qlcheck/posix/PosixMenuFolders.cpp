@@ -1,4 +1,4 @@
-#include "tools/qlcheck/PosixMenuFolders.h"
+#include "tools/qlcheck/posix/PosixMenuFolders.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "tools/qlcheck/WindowsUndefinedBytes.h"
+#include "tools/qlcheck/posix/WindowsUndefinedBytes.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "tools/qlcheck/PosixConfigFile.h"
+#include "tools/qlcheck/posix/PosixConfigFile.h"
 
 #include <cerrno>
 #include <cstring>

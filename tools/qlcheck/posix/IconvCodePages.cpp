@@ -1,10 +1,10 @@
-#include "tools/qlcheck/IconvCodePages.h"
+#include "tools/qlcheck/posix/IconvCodePages.h"
 
 #include <iconv.h>
 #include <cerrno>
 #include <string>
 
-#include "tools/qlcheck/WindowsUndefinedBytes.h"
+#include "tools/qlcheck/posix/WindowsUndefinedBytes.h"
 
 namespace ql {
 

@@ -1,4 +1,4 @@
-#include "tools/qlcheck/PosixCheckFileSystem.h"
+#include "tools/qlcheck/posix/PosixCheckFileSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <sys/stat.h>
 
-#include "tools/qlcheck/PosixConfigFile.h"
+#include "tools/qlcheck/posix/PosixConfigFile.h"
 #include "tools/qlcheck/wording/Utf8.h"
 
 namespace ql {

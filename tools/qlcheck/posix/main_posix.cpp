@@ -8,11 +8,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tools/qlcheck/IconvCodePages.h"
-#include "tools/qlcheck/PosixCheckFileSystem.h"
-#include "tools/qlcheck/PosixConfigFile.h"
-#include "tools/qlcheck/PosixWholeFile.h"
-#include "tools/qlcheck/PosixMenuFolders.h"
+#include "tools/qlcheck/posix/IconvCodePages.h"
+#include "tools/qlcheck/posix/PosixCheckFileSystem.h"
+#include "tools/qlcheck/posix/PosixConfigFile.h"
+#include "tools/qlcheck/posix/PosixWholeFile.h"
+#include "tools/qlcheck/posix/PosixMenuFolders.h"
 #include "tools/qlcheck/Qlcheck.h"
 #include "tools/qlcheck/wording/Utf8.h"
 

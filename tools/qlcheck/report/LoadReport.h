@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "config/LaunchEntry.h"
-#include "tools/qlcheck/JsonWriter.h"
+#include "tools/qlcheck/report/JsonWriter.h"
 #include "tools/qlcheck/RecordingView.h"
 
 namespace ql {

@@ -1,4 +1,4 @@
-#include "tools/qlcheck/LoadReport.h"
+#include "tools/qlcheck/report/LoadReport.h"
 
 namespace ql {
 

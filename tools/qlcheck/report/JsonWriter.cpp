@@ -1,4 +1,4 @@
-#include "tools/qlcheck/JsonWriter.h"
+#include "tools/qlcheck/report/JsonWriter.h"
 
 #include <cstdio>
 
