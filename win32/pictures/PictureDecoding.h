@@ -1,6 +1,6 @@
 #pragma once
 // PNG, JPEG and GIF files decoded by GDI+ into plain pixels, within the limits of
-// ui/PictureHeader.h; what the image loader reads (a bitmap, or a file of no format known here)
+// pictures/PictureHeader.h; what the image loader reads (a bitmap, or a file of no format known here)
 // is left to it.
 
 #include <windows.h>

@@ -1,7 +1,7 @@
-#include "ui/PictureHeader.h"
+#include "pictures/PictureHeader.h"
 
-#include "ui/ExifOrientation.h"
-#include "ui/PictureBytes.h"
+#include "pictures/ExifOrientation.h"
+#include "pictures/PictureBytes.h"
 
 namespace ql {
 

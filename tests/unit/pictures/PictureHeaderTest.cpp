@@ -1,4 +1,4 @@
-#include "ui/PictureHeader.h"
+#include "pictures/PictureHeader.h"
 
 #include <gtest/gtest.h>
 
