@@ -16,7 +16,7 @@ namespace ql::win32 {
 namespace {
 
 // Enough of the start of a file to tell its format.
-constexpr DWORD kSignatureBytes = 16;
+constexpr DWORD kSignatureBytes = kPictureSignatureBytes;
 
 class FileHandle {
 public:
@@ -50,7 +50,7 @@ std::string_view ReadSignature(FileHandle& file, std::array<char, kSignatureByte
     return {start.data(), readable ? kSignatureBytes : 0};
 }
 
-bool IsDecodedFormat(PictureKind format) { return LauncherShowsFormat(format) && format != PictureKind::Bmp; }
+bool IsDecodedFormat(PictureKind format) { return DecoderOf(format) == DecodedBy::GdiPlus; }
 
 // The file's bytes as a stream GDI+ reads, and their header.
 struct PictureStream {

@@ -93,7 +93,7 @@ HBITMAP ToMonochrome(HBITMAP colour, PixelSize size) {
 HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rgb backdrop) {
     std::optional<PictureDecoding> decoding = TakePictureDecodedAhead(path);
     if (!decoding) decoding = DecodePictureFile(path);
-    // Everything but the three decoded formats goes to the image loader, as it always did.
+    // Everything GDI+ does not decode goes to the image loader, as it always did.
     if (!decoding->decoded) return LoadBitmapFile(path, size, monochrome);
     if (!decoding->picture || size.width <= 0 || size.height <= 0) return nullptr;
     const HBITMAP colour = ScaledOver(*decoding->picture, backdrop, size);

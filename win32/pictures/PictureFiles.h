@@ -1,10 +1,10 @@
 #pragma once
-// Picture files as the launcher's controls show them. A Windows bitmap goes through the
-// platform's image loader exactly as it always has; a PNG, JPEG or GIF (told by its first
-// bytes) is decoded by GDI+ within the limits of pictures/PictureHeader.h, its transparency laid over
-// the control's backdrop, and then scaled by the system's own bitmap copy (CopyImage), which
-// stretches as its image loader stretches a bitmap file, so that a picture and its bitmap
-// conversion give the same pixels.
+// Picture files as the launcher's controls show them, each by the way pictures/PictureFormats.h
+// names for its format (told by its first bytes). A Windows bitmap goes through the platform's
+// image loader exactly as it always has; the other shown formats are decoded by GDI+ within the
+// limits of pictures/PictureHeader.h, their transparency laid over the control's backdrop, and
+// then scaled by the system's own bitmap copy (CopyImage), which stretches as its image loader
+// stretches a bitmap file, so that a picture and its bitmap conversion give the same pixels.
 
 #include <windows.h>
 

@@ -274,13 +274,4 @@ TEST(PictureHeader, GifFrameLargerThanTheLimitIsTooManyPixels) {
     EXPECT_EQ(PictureProblem::TooManyPixels, ReadPictureHeader(gif).problem);
 }
 
-TEST(PictureHeader, ShownFormatsAndNames) {
-    for (PictureKind shown : {PictureKind::Bmp, PictureKind::Png, PictureKind::Jpeg, PictureKind::Gif})
-        EXPECT_TRUE(ql::LauncherShowsFormat(shown));
-    for (PictureKind other : {PictureKind::Unknown, PictureKind::WebP, PictureKind::Ico, PictureKind::Svg})
-        EXPECT_FALSE(ql::LauncherShowsFormat(other));
-    EXPECT_EQ("WebP", ql::PictureKindName(PictureKind::WebP));
-    EXPECT_EQ("JPEG", ql::PictureKindName(PictureKind::Jpeg));
-}
-
 }  // namespace
