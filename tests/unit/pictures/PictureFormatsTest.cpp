@@ -61,8 +61,8 @@ TEST(PictureFormats, HowAFileStartTellsItsFormat) {
 }
 
 // A format the launcher shows has a header reader: its bare signature is a damaged header of
-// that format, never a format that is merely recognised.
-TEST(PictureFormats, EveryShownFormatHasItsHeaderRead) {
+// that format, where a format that is only recognised is merely not shown.
+TEST(PictureFormats, ABareSignatureIsADamagedHeaderOnlyOfAShownFormat) {
     for (const ql::KnownPictureFormat& format : kPictureFormats) {
         if (format.signatures[0].empty()) continue;
         const ql::PictureHeader header = ql::ReadPictureHeader(FileStartingAs(format.signatures[0]));

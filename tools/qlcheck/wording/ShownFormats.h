@@ -24,7 +24,8 @@ struct ShownFormatsText {
     }
 };
 
-// "BMP, PNG, JPEG or GIF (its first frame)".
+// Each shown format by its name, the last behind "or", with what the launcher shows of a file
+// of several pictures.
 inline constexpr auto kShownPictureFormats = CompiledText<ShownFormatsText>();
 
 }  // namespace ql
