@@ -24,10 +24,11 @@ public:
     virtual ~LauncherControls() = default;
     // Outer size of the control in pixels, borders included; none when there is no such control.
     virtual std::optional<PixelSize> ControlSize(int controlId) = 0;
-    // A picture file (BMP, PNG, JPEG or GIF, told by its first bytes) for this control, scaled to
-    // exactly this size, black and white when asked; transparent parts are laid over what the
-    // control shows behind its picture. kNoImage when the path is empty, the file is missing, is
-    // none of these formats or cannot be decoded within the limits of ui/PictureHeader.h.
+    // A picture file (of a format the launcher shows, told by its first bytes: see
+    // pictures/PictureFormats.h) for this control, scaled to exactly this size, black and white
+    // when asked; transparent parts are laid over what the control shows behind its picture.
+    // kNoImage when the path is empty, the file is missing, is in no format the launcher shows or
+    // cannot be decoded within the limits of pictures/PictureHeader.h.
     virtual ImageHandle LoadPicture(int controlId, ImageControl kind, std::u16string_view path, PixelSize size,
                                     bool monochrome) = 0;
     // Hands the image to the control, which keeps it.

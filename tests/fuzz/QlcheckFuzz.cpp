@@ -12,7 +12,7 @@
 
 #include "CheckFakes.h"
 #include "tools/qlcheck/wording/Utf8.h"
-#include "ui/PictureHeader.h"
+#include "pictures/PictureHeader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/MenuPictures.h"
-#include "ui/PictureHeader.h"
+#include "pictures/PictureHeader.h"
 #include "win32/platform/WideText.h"
 #include "win32/platform/Win32ConfigFiles.h"
 

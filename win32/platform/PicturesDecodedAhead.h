@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "win32/platform/PictureDecoding.h"
+#include "win32/pictures/PictureDecoding.h"
 
 namespace ql::win32 {
 

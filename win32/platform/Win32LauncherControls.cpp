@@ -1,7 +1,7 @@
 #include "win32/platform/Win32LauncherControls.h"
 
 #include "win32/framework/Dialog.h"
-#include "win32/platform/PictureFiles.h"
+#include "win32/pictures/PictureFiles.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {

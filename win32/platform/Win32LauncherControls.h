@@ -8,7 +8,7 @@ class CDialog;
 
 namespace ql::win32 {
 
-// The launcher window's controls through user32: GetDlgItem, pictures (win32/platform/PictureFiles.h),
+// The launcher window's controls through user32: GetDlgItem, pictures (win32/pictures/PictureFiles.h),
 // BM_/STM_SETIMAGE ...
 class Win32LauncherControls final : public LauncherControls {
 public:

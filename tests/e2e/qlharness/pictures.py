@@ -2,7 +2,7 @@
 PNG (zlib only), the same pixels laid over a backdrop as a 24-bit BMP, and GIF and JPEG made
 from them with ImageMagick's convert; JPEG segments written here (an EXIF orientation, stray
 bytes, ICC-like metadata). The rule that lays a pixel over its backdrop is the launcher's
-(ui/PicturePixels.h): round((colour * alpha + backdrop * (255 - alpha)) / 255)."""
+(pictures/PicturePixels.h): round((colour * alpha + backdrop * (255 - alpha)) / 255)."""
 
 import math
 import struct

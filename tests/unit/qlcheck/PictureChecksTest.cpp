@@ -98,7 +98,9 @@ TEST(PictureChecks, EachPictureTheLauncherCannotShowHasItsWarning) {
         {"png", PngHeader(96, 64), nullptr, nullptr},
         {"gif", Gif(true), nullptr, nullptr},
         {"webp", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "image-not-bitmap",
-         "is a picture in the WebP format, and the launcher shows only BMP"},
+         "is a picture in the WebP format, and the launcher shows only BMP, PNG, JPEG or GIF (its first frame), so "
+         "nothing "
+         "is shown"},
         {"svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "image-not-bitmap", "is a picture in the SVG format"},
         {"text", "just text", "image-not-bitmap", "in no picture format the launcher knows"},
         {"png bomb", PngHeader(60000, 60000), "image-too-large",

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tools/qlcheck/warnings/PathReasons.h"
+#include "tools/qlcheck/wording/ShownFormats.h"
 #include "tools/qlcheck/wording/Wording.h"
 #include "ui/EntryAvailability.h"
 
@@ -18,9 +19,11 @@ bool OnDriveK(std::u16string_view path) {
     return path.size() >= 2 && (path[0] == u'K' || path[0] == u'k') && path[1] == u':';
 }
 
+bool DecodedByGdiPlus(PictureKind format) { return DecoderOf(format) == DecodedBy::GdiPlus; }
+
 std::string PixelCount(std::uint64_t pixels) { return std::to_string(pixels) + " pixels"; }
 
-// The header of a whole PNG, JPEG or GIF file, in which a GIF's first frame must end.
+// The header of a whole file that GDI+ decodes, in which a GIF's first frame must end.
 PictureHeader WholeFileHeader(std::string_view whole) {
     PictureHeader header = ReadPictureHeader(whole);
     if (header.problem == PictureProblem::None && header.format == PictureKind::Gif && header.gifFirstFrameEnd == 0) {
@@ -38,14 +41,14 @@ std::string PixelSides(PixelSize size) {
     return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
 }
 
-// The header read as the launcher reads it: a PNG, JPEG or GIF whole, as the launcher decodes
-// it (up to its limit on file size: a JPEG's frame header may stand behind much metadata, a
+// The header read as the launcher reads it: a file that GDI+ decodes whole, as the launcher
+// reads it (up to its limit on file size: a JPEG's frame header may stand behind much metadata, a
 // GIF's first frame end anywhere), any other file by its start.
 PictureHeader ReadHeader(std::u16string_view path, CheckFileSystem& files, bool& tooLargeFile) {
     const std::string start = files.ReadStart(path, kPictureHeadBytes);
     PictureHeader header = ReadPictureHeader(start);
     tooLargeFile = false;
-    if (!LauncherShowsFormat(header.format) || header.format == PictureKind::Bmp) return header;
+    if (!DecodedByGdiPlus(header.format)) return header;
     if (start.size() < kPictureHeadBytes) return WholeFileHeader(start);
     // As the launcher, a file over the limit is known by its size, never read.
     const std::optional<std::uint64_t> fileBytes = files.FileBytes(path);
@@ -68,13 +71,13 @@ void JudgePicture(PictureCheck& check, const PictureHeader& header, bool tooLarg
         warnings.Add(check.line, "image-not-bitmap", [&] {
             const std::string is = header.format == PictureKind::Unknown ? " is in no picture format the launcher knows"
                                                                          : " is a picture in the " + format + " format";
-            return named + is + ", and the launcher shows only " + std::string(kShownPictureFormats) +
+            return named + is + ", and the launcher shows only " + kShownPictureFormats.c_str() +
                    ", so nothing is shown";
         });
         return;
     }
     // The launcher does not read a file over its limit at all, whatever its start holds.
-    const bool decodedFormat = header.format != PictureKind::Bmp;
+    const bool decodedFormat = DecodedByGdiPlus(header.format);
     if (decodedFormat && tooLargeFile) {
         warnings.Add(check.line, "image-too-large", [&] {
             return named + " is larger than the " + std::to_string(kMaxPictureFileBytes / (1024 * 1024)) +
@@ -149,7 +152,7 @@ std::optional<PictureCheck> CheckImage(std::u16string_view path, std::uint64_t l
     } else if (kind == PathKind::Directory) {
         warnings.Add(line, "image-not-bitmap", [&] {
             return what + " " + Quote(path) + " is a directory, and the launcher shows only " +
-                   std::string(kShownPictureFormats) + " files, so nothing is shown";
+                   kShownPictureFormats.c_str() + " files, so nothing is shown";
         });
     } else if (kind == PathKind::File) {
         bool tooLargeFile = false;

@@ -13,7 +13,7 @@
 #include "tools/qlcheck/warnings/ReadFacts.h"
 #include "tools/qlcheck/warnings/WarningList.h"
 #include "ui/EntryAvailability.h"
-#include "ui/PictureHeader.h"
+#include "pictures/PictureHeader.h"
 
 namespace ql {
 

@@ -1,6 +1,6 @@
 #include "tools/qlcheck/win32/Win32PictureDecoder.h"
 
-#include "win32/platform/PictureFiles.h"
+#include "win32/pictures/PictureFiles.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {

@@ -1,7 +1,7 @@
 #pragma once
-// PNG, JPEG and GIF files decoded by GDI+ into plain pixels, within the limits of
-// ui/PictureHeader.h; what the image loader reads (a bitmap, or a file of no format known here)
-// is left to it.
+// The files of the formats GDI+ decodes (pictures/PictureFormats.h) decoded into plain pixels,
+// within the limits of pictures/PictureHeader.h; what the image loader reads (a bitmap, or a file
+// of no format known here) is left to it.
 
 #include <windows.h>
 
@@ -18,11 +18,11 @@ struct DecodedPicture {
 };
 
 struct PictureDecoding {
-    bool decoded = false;                   // a PNG, JPEG or GIF by its first bytes: GDI+'s, not the image loader's
+    bool decoded = false;                   // GDI+'s by the file's first bytes, not the image loader's
     std::optional<DecodedPicture> picture;  // none: damaged, too large, or GDI+ missing
 };
 
-// Whether the file's first bytes say PNG, JPEG or GIF.
+// Whether the file's first bytes name a format that GDI+ decodes.
 bool IsDecodedPictureFile(const wchar_t* path);
 
 PictureDecoding DecodePictureFile(const wchar_t* path);

@@ -1,12 +1,12 @@
-#include "win32/platform/PictureFiles.h"
+#include "win32/pictures/PictureFiles.h"
 
 #include <optional>
 #include <vector>
 
 #include <cstddef>
 
-#include "ui/PicturePixels.h"
-#include "win32/platform/PictureDecoding.h"
+#include "pictures/PicturePixels.h"
+#include "win32/pictures/PictureDecoding.h"
 #include "win32/platform/PicturesDecodedAhead.h"
 
 namespace ql::win32 {
@@ -68,7 +68,7 @@ HBITMAP ScaledOver(const DecodedPicture& picture, Rgb backdrop, PixelSize size) 
     return static_cast<HBITMAP>(CopyImage(dib.bitmap(), IMAGE_BITMAP, size.width, size.height, 0));
 }
 
-// The black and white bitmap of the scaled colour one, by the rule of ui/PicturePixels.h.
+// The black and white bitmap of the scaled colour one, by the rule of pictures/PicturePixels.h.
 HBITMAP ToMonochrome(HBITMAP colour, PixelSize size) {
     BITMAPINFO request{};
     request.bmiHeader.biSize = sizeof request.bmiHeader;
@@ -93,7 +93,7 @@ HBITMAP ToMonochrome(HBITMAP colour, PixelSize size) {
 HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rgb backdrop) {
     std::optional<PictureDecoding> decoding = TakePictureDecodedAhead(path);
     if (!decoding) decoding = DecodePictureFile(path);
-    // Everything but the three decoded formats goes to the image loader, as it always did.
+    // Everything GDI+ does not decode goes to the image loader, as it always did.
     if (!decoding->decoded) return LoadBitmapFile(path, size, monochrome);
     if (!decoding->picture || size.width <= 0 || size.height <= 0) return nullptr;
     const HBITMAP colour = ScaledOver(*decoding->picture, backdrop, size);

@@ -1,4 +1,4 @@
-#include "win32/platform/GdiPlus.h"
+#include "win32/pictures/GdiPlus.h"
 
 namespace ql::win32 {
 

@@ -1,4 +1,4 @@
-#include "ui/PicturePixels.h"
+#include "pictures/PicturePixels.h"
 
 #include <algorithm>
 #include <cstring>

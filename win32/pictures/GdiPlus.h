@@ -1,7 +1,8 @@
 #pragma once
 // The few functions of GDI+'s flat API the picture loader uses, found at run time: gdiplus.dll
-// is loaded the first time a menu names a PNG, JPEG or GIF picture, never for a menu of bitmaps,
-// so the exe imports nothing of it and a bitmap-only start costs what it did.
+// is loaded the first time a menu names a picture of a format GDI+ decodes
+// (pictures/PictureFormats.h), never for a menu of bitmaps, so the exe imports nothing of it and
+// a bitmap-only start costs what it did.
 
 #include <windows.h>
 

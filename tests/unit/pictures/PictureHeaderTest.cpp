@@ -1,4 +1,4 @@
-#include "ui/PictureHeader.h"
+#include "pictures/PictureHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -272,15 +272,6 @@ TEST(PictureHeader, GifFirstFrameKnowsItsPlaceOnTheScreen) {
 TEST(PictureHeader, GifFrameLargerThanTheLimitIsTooManyPixels) {
     std::string gif = "GIF89a" + Le16(10) + Le16(10) + Bytes({0, 0, 0}) + GifFrame(60000, 60000) + Bytes({0x3B});
     EXPECT_EQ(PictureProblem::TooManyPixels, ReadPictureHeader(gif).problem);
-}
-
-TEST(PictureHeader, ShownFormatsAndNames) {
-    for (PictureKind shown : {PictureKind::Bmp, PictureKind::Png, PictureKind::Jpeg, PictureKind::Gif})
-        EXPECT_TRUE(ql::LauncherShowsFormat(shown));
-    for (PictureKind other : {PictureKind::Unknown, PictureKind::WebP, PictureKind::Ico, PictureKind::Svg})
-        EXPECT_FALSE(ql::LauncherShowsFormat(other));
-    EXPECT_EQ("WebP", ql::PictureKindName(PictureKind::WebP));
-    EXPECT_EQ("JPEG", ql::PictureKindName(PictureKind::Jpeg));
 }
 
 }  // namespace

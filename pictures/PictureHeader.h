@@ -1,33 +1,17 @@
 #pragma once
-// What a picture file is, told from its first bytes and never from its name, and whether the
-// launcher may decode it: the format, the pixel size its header declares, and the limits that
-// keep a hostile file (a decompression bomb, a thousand-frame GIF) from costing more than a
-// picture the launcher can use.
+// What a picture file's header declares, and whether the launcher may decode it: the format
+// (pictures/PictureFormats.h), the pixel size, and the limits that keep a hostile file (a
+// decompression bomb, a thousand-frame GIF) from costing more than a picture the launcher can use.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "pictures/PictureFormats.h"
 #include "seams/LauncherControls.h"
 
 namespace ql {
-
-enum class PictureKind {
-    Unknown,
-    // Shown by the launcher.
-    Bmp,
-    Png,
-    Jpeg,
-    Gif,
-    // Recognised, so that qlcheck can name them, but not shown.
-    WebP,
-    Ico,
-    Svg,
-    Tiff,
-    Avif,
-    Heic,
-};
 
 // The most pixels a picture may declare (width x height, also for a GIF's first frame): 2048 x
 // 2048, or a 16:9 picture of 2730 x 1536; ample for a button or the 1024 x 78 banner. Decoding
@@ -90,14 +74,5 @@ constexpr bool ExchangesRowsAndColumns(int orientation) { return orientation >= 
 
 // The size a stored picture stands in once turned upright by its orientation.
 PixelSize UprightSize(PixelSize stored, int orientation);
-
-// Whether the launcher shows pictures of this format at all.
-bool LauncherShowsFormat(PictureKind format);
-
-// The format's usual name ("PNG", "WebP", ...), "unknown" for Unknown.
-std::string_view PictureKindName(PictureKind format);
-
-// The names of the formats the launcher shows, for messages: "BMP, PNG, JPEG or GIF".
-constexpr std::string_view kShownPictureFormats = "BMP, PNG, JPEG or GIF (its first frame)";
 
 }  // namespace ql

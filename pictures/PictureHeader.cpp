@@ -1,18 +1,11 @@
-#include "ui/PictureHeader.h"
+#include "pictures/PictureHeader.h"
 
-#include "ui/ExifOrientation.h"
-#include "ui/PictureBytes.h"
+#include "pictures/ExifOrientation.h"
+#include "pictures/PictureBytes.h"
 
 namespace ql {
 
 namespace {
-
-bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
-
-// The bytes at [at, at + count), fewer or none where the file is shorter.
-std::string_view Slice(std::string_view bytes, std::size_t at, std::size_t count) {
-    return at <= bytes.size() ? bytes.substr(at, count) : std::string_view();
-}
 
 PictureHeader Damaged(PictureKind format, std::string_view what) {
     PictureHeader header;
@@ -176,13 +169,6 @@ PictureHeader ReadGif(std::string_view bytes) {
     return header;
 }
 
-bool LooksLikeSvg(std::string_view bytes) {
-    const std::string_view start = bytes.substr(0, 1024);
-    const std::size_t first = start.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    if (first == std::string_view::npos || start[first] != '<') return false;
-    return start.find("<svg") != std::string_view::npos;
-}
-
 PictureHeader Unshown(PictureKind format) {
     PictureHeader header;
     header.format = format;
@@ -192,48 +178,18 @@ PictureHeader Unshown(PictureKind format) {
 }  // namespace
 
 PictureHeader ReadPictureHeader(std::string_view head) {
-    if (StartsWith(head, "BM")) return ReadBmp(head);
-    if (StartsWith(head, "\x89PNG\r\n\x1A\n")) return ReadPng(head);
-    if (StartsWith(head, "\xFF\xD8\xFF")) return ReadJpeg(head);
-    if (StartsWith(head, "GIF87a") || StartsWith(head, "GIF89a")) return ReadGif(head);
-    if (StartsWith(head, "RIFF") && Slice(head, 8, 4) == "WEBP") return Unshown(PictureKind::WebP);
-    if (StartsWith(head, std::string_view("\0\0\1\0", 4)) || StartsWith(head, std::string_view("\0\0\2\0", 4)))
-        return Unshown(PictureKind::Ico);
-    if (StartsWith(head, std::string_view("II*\0", 4)) || StartsWith(head, std::string_view("MM\0*", 4)))
-        return Unshown(PictureKind::Tiff);
-    if (Slice(head, 4, 4) == "ftyp") {
-        const std::string_view brand = Slice(head, 8, 4);
-        if (brand == "avif" || brand == "avis") return Unshown(PictureKind::Avif);
-        if (brand == "heic" || brand == "heix" || brand == "mif1") return Unshown(PictureKind::Heic);
+    const PictureKind kind = PictureKindOf(head);
+    switch (kind) {
+        case PictureKind::Bmp: return ReadBmp(head);
+        case PictureKind::Png: return ReadPng(head);
+        case PictureKind::Jpeg: return ReadJpeg(head);
+        case PictureKind::Gif: return ReadGif(head);
+        default: return Unshown(kind);
     }
-    if (LooksLikeSvg(head)) return Unshown(PictureKind::Svg);
-    return Unshown(PictureKind::Unknown);
 }
 
 PixelSize UprightSize(PixelSize stored, int orientation) {
     return ExchangesRowsAndColumns(orientation) ? PixelSize{stored.height, stored.width} : stored;
-}
-
-bool LauncherShowsFormat(PictureKind format) {
-    return format == PictureKind::Bmp || format == PictureKind::Png || format == PictureKind::Jpeg ||
-           format == PictureKind::Gif;
-}
-
-std::string_view PictureKindName(PictureKind format) {
-    switch (format) {
-        case PictureKind::Unknown: return "unknown";
-        case PictureKind::Bmp: return "BMP";
-        case PictureKind::Png: return "PNG";
-        case PictureKind::Jpeg: return "JPEG";
-        case PictureKind::Gif: return "GIF";
-        case PictureKind::WebP: return "WebP";
-        case PictureKind::Ico: return "ICO";
-        case PictureKind::Svg: return "SVG";
-        case PictureKind::Tiff: return "TIFF";
-        case PictureKind::Avif: return "AVIF";
-        case PictureKind::Heic: return "HEIC";
-    }
-    return "unknown";
 }
 
 }  // namespace ql

@@ -1,9 +1,9 @@
-#include "ui/ExifOrientation.h"
+#include "pictures/ExifOrientation.h"
 
 #include <cstdint>
 
-#include "ui/PictureBytes.h"
-#include "ui/PictureHeader.h"
+#include "pictures/PictureBytes.h"
+#include "pictures/PictureHeader.h"
 
 namespace ql {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/LaunchEntry.h"
-#include "ui/PictureHeader.h"
+#include "pictures/PictureHeader.h"
 
 namespace ql {
 

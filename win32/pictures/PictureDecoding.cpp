@@ -1,4 +1,4 @@
-#include "win32/platform/PictureDecoding.h"
+#include "win32/pictures/PictureDecoding.h"
 
 #include <algorithm>
 #include <array>
@@ -7,16 +7,16 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/PictureHeader.h"
-#include "ui/PicturePixels.h"
-#include "win32/platform/GdiPlus.h"
+#include "pictures/PictureHeader.h"
+#include "pictures/PicturePixels.h"
+#include "win32/pictures/GdiPlus.h"
 
 namespace ql::win32 {
 
 namespace {
 
 // Enough of the start of a file to tell its format.
-constexpr DWORD kSignatureBytes = 16;
+constexpr DWORD kSignatureBytes = kPictureSignatureBytes;
 
 class FileHandle {
 public:
@@ -50,7 +50,7 @@ std::string_view ReadSignature(FileHandle& file, std::array<char, kSignatureByte
     return {start.data(), readable ? kSignatureBytes : 0};
 }
 
-bool IsDecodedFormat(PictureKind format) { return LauncherShowsFormat(format) && format != PictureKind::Bmp; }
+bool IsDecodedFormat(PictureKind format) { return DecoderOf(format) == DecodedBy::GdiPlus; }
 
 // The file's bytes as a stream GDI+ reads, and their header.
 struct PictureStream {
@@ -133,7 +133,7 @@ void Replace(DecodedPicture& picture, PixelBuffer made) {
     picture.pixels = std::move(made.bytes);
 }
 
-// The decoded pixels as the picture is meant to be seen, by the rules of ui/PicturePixels.h: a
+// The decoded pixels as the picture is meant to be seen, by the rules of pictures/PicturePixels.h: a
 // GIF's first frame at its place on its logical screen, a photo upright. None when there is no
 // memory for that.
 std::optional<DecodedPicture> AsSeen(DecodedPicture picture, const PictureHeader& header) {
