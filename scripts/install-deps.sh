@@ -18,7 +18,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >&2
 }
 
-install_missing cmake g++ make libgtest-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev clang-format-14 \
+install_missing cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14 \
                 g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap time
 
 # The browser the fleet report's end-to-end test opens its page in, headless; without its
