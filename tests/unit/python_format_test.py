@@ -29,7 +29,7 @@ class PythonFormat(unittest.TestCase):
         return subprocess.run([*command, *self.sources], cwd=self.checkout, capture_output=True, text=True)
 
     def test_every_file_follows_the_format(self):
-        done = self.run_tool(self.black, "--check", "--quiet")
+        done = self.run_tool(self.black, "--check")
         would = [line for line in done.stderr.splitlines() if line.startswith("would reformat")]
         self.assertEqual(0, done.returncode, "\n".join(would) or done.stderr)
 
