@@ -6,12 +6,14 @@ res/images/banner.bmp      default banner, 1024x78, 24 bits
 examples/images/*.bmp      pictures of the example menu's entries and its Close button
 examples/images/*.png      the example entries drawn with a transparent ground, to show that PNG works
 
-Run from anywhere: python3 res/draw_images.py
+Run from anywhere: python3 res/draw_images.py (Debian's python3-pil)
 """
 import math
 import os
 import struct
 import zlib
+
+from PIL import Image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -115,21 +117,15 @@ def vertical_gradient(top, bottom, y0, y1):
 
 # ---- file writers --------------------------------------------------------------------------
 
-def bmp24_bytes(canvas):
-    row_size = (canvas.width * 3 + 3) & ~3
-    rows = []
-    for y in reversed(range(canvas.height)):
-        row = bytearray()
-        for x in range(canvas.width):
-            r, g, b, _ = canvas.rgba(x, y)
-            row += bytes((b, g, r))
-        rows.append(bytes(row) + bytes(row_size - len(row)))
-    image = b"".join(rows)
-    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(image), 2835, 2835, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(image), 0, 0, 14 + len(info))
-    return header + info + image
+def write_bmp24(canvas, path):
+    """A 24-bit BMP at 72 dpi, by Pillow."""
+    picture = Image.new("RGB", (canvas.width, canvas.height))
+    picture.putdata([canvas.rgba(x, y)[:3] for y in range(canvas.height) for x in range(canvas.width)])
+    picture.save(path, "BMP", dpi=(72, 72))
 
 
+# Written here, not by Pillow: its PNG writer filters the rows and its icon writer stores PNGs,
+# and these files must keep their bytes (the icon's images must be DIBs for every Windows).
 def png_bytes(canvas):
     """An 8-bit RGBA PNG (colour type 6, no filtering), written with zlib alone."""
     rows = b"".join(b"\0" + b"".join(bytes(canvas.rgba(x, y)) for x in range(canvas.width))
@@ -295,8 +291,7 @@ def write_banner(path):
                     (x0 - 1, y0 - 1, x0 + tile + 1, y0 + tile + 1))
     end = paint_text(c, "QUORRIN", 104, 22, 30, 4.2, WHITE)
     paint_text(c, "LAUNCHER", end + 14, 22, 30, 2.2, (190, 210, 245))
-    with open(path, "wb") as f:
-        f.write(bmp24_bytes(c))
+    write_bmp24(c, path)
 
 
 # ---- example entry pictures: a coloured tile with a white pictogram ------------------------
@@ -384,10 +379,8 @@ def write_examples(folder):
             with open(os.path.join(folder, name + ".png"), "wb") as f:
                 f.write(png_bytes(draw_tile(128, pictogram, colour, transparent=True)))
             continue
-        with open(os.path.join(folder, name + ".bmp"), "wb") as f:
-            f.write(bmp24_bytes(draw_tile(128, pictogram, colour)))
-    with open(os.path.join(folder, "close.bmp"), "wb") as f:
-        f.write(bmp24_bytes(draw_tile(64, lambda cx, cy: close_mark(cx, cy), (200, 56, 56))))
+        write_bmp24(draw_tile(128, pictogram, colour), os.path.join(folder, name + ".bmp"))
+    write_bmp24(draw_tile(64, lambda cx, cy: close_mark(cx, cy), (200, 56, 56)), os.path.join(folder, "close.bmp"))
 
 
 def main():

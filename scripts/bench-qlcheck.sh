@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset native >/dev/null
 cmake --build --preset native --target qlcheck -j2 >/dev/null
-exec python3 -B scripts/bench_qlcheck.py --qlcheck build/native/tools/qlcheck/qlcheck "$@"
+exec /usr/bin/python3 -B scripts/bench_qlcheck.py --qlcheck build/native/tools/qlcheck/qlcheck "$@"

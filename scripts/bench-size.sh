@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=$(scripts/windows-build.sh QLauncher qlcheck)
-exec python3 -B scripts/bench_size.py "$build/app/QLauncher.exe" "$build/tools/qlcheck/qlcheck.exe"
+exec /usr/bin/python3 -B scripts/bench_size.py "$build/app/QLauncher.exe" "$build/app/qlcheck.exe"

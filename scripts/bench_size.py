@@ -13,9 +13,7 @@ QLauncher.exe means a toolchain or code change lost that gain (some 160 KB of co
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "unit", "app"))
-
-from pe_image import PeImage  # noqa: E402
+import pefile
 
 # Text that only those library pieces carry.
 LIBRARY_PIECES = (
@@ -25,17 +23,19 @@ LIBRARY_PIECES = (
 
 
 def describe(path):
-    image = PeImage(path)
-    size = os.path.getsize(path)
+    with open(path, "rb") as f:
+        data = f.read()
+    size = len(data)
     print(f"{os.path.basename(path)}: {size:,} bytes")
     resources = 0
-    for name, memory, raw in image.sections:
+    for section in pefile.PE(data=data, fast_load=True).sections:
+        name, memory, raw = section.Name.rstrip(b"\0").decode("ascii"), section.Misc_VirtualSize, section.SizeOfRawData
         print(f"  {name:<9} {raw:>9,} bytes in the file ({memory:,} in memory)")
         if name == ".rsrc":
             resources = raw
     print(f"  resources {resources:>9,} bytes; code, data and headers {size - resources:,} bytes")
     for label, marker in LIBRARY_PIECES:
-        print(f"  {label}: {'linked in' if marker in image.data else 'absent'}")
+        print(f"  {label}: {'linked in' if marker in data else 'absent'}")
 
 
 def main():

@@ -18,8 +18,9 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >&2
 }
 
-install_missing cmake g++ make libgtest-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev clang-format-14 \
-                g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap time
+install_missing cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14 \
+                g++-mingw-w64-i686-win32 wixl msitools xvfb xdotool imagemagick x11-utils python3 debootstrap time \
+                python3-pil python3-pefile python3-psutil black flake8
 
 # The browser the fleet report's end-to-end test opens its page in, headless; without its
 # recommends (fonts, drivers and extensions the page does not need).
@@ -39,7 +40,7 @@ done
 
 # The Wine the end-to-end tests take (QL_WINE, see tests/e2e/README.md): the root's needs only
 # debootstrap above; the host's needs Debian's Wine with its 32-bit half.
-wine=$(python3 -c 'import sys; sys.path.insert(0, "tests/e2e")
+wine=$(/usr/bin/python3 -c 'import sys; sys.path.insert(0, "tests/e2e")
 from qlharness import wine; print(wine.chosen())')
 if [ "$wine" = host ]; then
   if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -7,4 +7,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=$(scripts/windows-build.sh QLauncher e2e_WindowSpy e2e_WindowSpyHook e2e_SubstDouble)
-exec python3 -B scripts/show_launcher.py --build "$build" --menu examples/menu.txt "$@"
+exec /usr/bin/python3 -B scripts/show_launcher.py --build "$build" --menu examples/menu.txt "$@"

@@ -212,19 +212,19 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
             s.key("Escape")
             s.wait_launcher_exit()
 
-        def reference_pixels(control, name):
+        def reference_pixels(kind, name):
             wanted = reference.get(name, "upright.bmp")
-            return next(pixels for c, off, n, pixels in shown if (c, n) == (control, wanted) and not off)
-        for control, unavailable, name, pixels in shown:
+            return next(pixels for c, off, n, pixels in shown if (c, n) == (kind, wanted) and not off)
+        for kind, unavailable, name, pixels in shown:
             if reference.get(name, "") is None:
                 continue
-            with self.subTest(name, control=control, unavailable=unavailable):
-                expected = reference_pixels(control, name)
+            with self.subTest(name, control=kind, unavailable=unavailable):
+                expected = reference_pixels(kind, name)
                 if unavailable:
                     self.assert_same_pixels(pictures.monochrome(expected), pixels, f"unavailable {name}")
                 elif name.endswith(".jpg"):
                     difference = pictures.largest_difference(expected, pixels)
-                    print(f"{name} ({control}) against ImageMagick's: at most {difference} levels apart")
+                    print(f"{name} ({kind}) against ImageMagick's: at most {difference} levels apart")
                     self.assertLessEqual(difference, JPEG_TOLERANCE, name)
                 else:
                     self.assert_same_pixels(expected, pixels, name)

@@ -5,6 +5,7 @@ happens while it draws."""
 
 import os
 import shutil
+import struct
 
 from qlharness.constants import DESKTOP_SIZE, LAUNCHER_TITLE, NOTEPAD, REGEDIT, RESET_MODE
 from qlharness.desktop import Desktop
@@ -64,6 +65,9 @@ class Preview(ScreenAgainstPreview, LauncherTestCase):
         self.assertEqual((1024, 768), (png.width, png.height))
         self.assertEqual((1280, 1024), (large.width, large.height))
         self.assertEqual(png.rgb, bmp.rgb, "PNG and BMP hold the same picture")
+        with open(os.path.join(s.work, "OUT.BMP"), "rb") as f:
+            header = f.read(54)
+        self.assertEqual((24, 0), struct.unpack_from("<HI", header, 28), "an uncompressed 24-bit bitmap")
         self.assertEqual(BACKGROUND, png.most_common_colour())
 
         # The picture is stretched over the whole button, which lies inside the screen, and the

@@ -12,7 +12,8 @@ import unittest
 
 from qlharness import wine
 from qlharness.constants import LAUNCHER_TITLE
-from qlharness.example_menu import NEEDS_SUITE, check_example_shown, read_bitmap
+from qlharness.example_menu import NEEDS_SUITE, check_example_shown
+from qlharness.screen import Screenshot
 from qlharness.testing import main
 
 RUN_COMMAND = os.path.join(wine.CHECKOUT, "scripts", "run.sh")
@@ -40,7 +41,7 @@ class RunCommand(unittest.TestCase):
             window = json.load(f)
         self.assertEqual(LAUNCHER_TITLE, window["title"])
         self.assertTrue(window["visible"] and window["maximised"], f"the launcher is not maximised: {window}")
-        shot = read_bitmap(screenshot)
+        shot = Screenshot.load(screenshot)
         left, top, right, bottom = window["rect"]
         self.assertTrue(right - left >= shot.width and bottom - top >= shot.height,
                         f"the maximised window {window['rect']} does not cover the {shot.width} x {shot.height} screen")

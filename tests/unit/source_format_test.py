@@ -7,7 +7,6 @@ Runs clang-format over the tracked .cpp and .h files without changing them and l
 would change. `clang-format -i FILE` mends one.
 """
 
-import os
 import subprocess
 import sys
 import unittest

@@ -26,12 +26,6 @@ HMODULE LoadGdiPlusLibrary() {
     return library;
 }
 
-template <typename Function>
-bool Find(HMODULE library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-    return function != nullptr;
-}
-
 struct StartupInput {
     UINT32 version = 1;
     void* debugEventCallback = nullptr;
@@ -49,14 +43,13 @@ GdiPlus* GdiPlus::Get() {
 }
 
 bool GdiPlus::Load() {
-    const HMODULE library = LoadGdiPlusLibrary();
-    if (library == nullptr) return false;
+    library_ = LoadGdiPlusLibrary();
+    if (library_ == nullptr) return false;
     int(WINAPI * startup)(ULONG_PTR*, const StartupInput*, void*) = nullptr;
-    if (!Find(library, "GdiplusStartup", startup) ||
-        !Find(library, "GdipCreateBitmapFromStream", CreateBitmapFromStream) ||
-        !Find(library, "GdipGetImageWidth", GetImageWidth) || !Find(library, "GdipGetImageHeight", GetImageHeight) ||
-        !Find(library, "GdipBitmapLockBits", BitmapLockBits) ||
-        !Find(library, "GdipBitmapUnlockBits", BitmapUnlockBits) || !Find(library, "GdipDisposeImage", DisposeImage))
+    if (!Find("GdiplusStartup", startup) || !Find("GdipCreateBitmapFromStream", CreateBitmapFromStream) ||
+        !Find("GdipGetImageWidth", GetImageWidth) || !Find("GdipGetImageHeight", GetImageHeight) ||
+        !Find("GdipBitmapLockBits", BitmapLockBits) || !Find("GdipBitmapUnlockBits", BitmapUnlockBits) ||
+        !Find("GdipDisposeImage", DisposeImage))
         return false;
     // Started for the rest of the process and never shut down: the launcher keeps running, and
     // the library stays loaded for the next picture.

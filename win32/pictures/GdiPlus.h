@@ -39,8 +39,18 @@ public:
     static constexpr INT kFormat32bppArgb = 0x26200A;  // PixelFormat32bppARGB
     static constexpr int kOk = 0;                      // Status Ok
 
+    // A further function of the started library, for a caller that needs more than the loader
+    // (qlcheck's preview encodes its picture with it); false when the library has none.
+    template <typename Function>
+    bool Find(const char* name, Function& function) const {
+        function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library_, name)));
+        return function != nullptr;
+    }
+
 private:
     bool Load();
+
+    HMODULE library_ = nullptr;
 };
 
 }  // namespace ql::win32

@@ -3,7 +3,6 @@
 import functools
 import os
 import re
-import subprocess
 
 from .screen import Screenshot
 from .waiting import WaitTimeout, wait_until
@@ -43,11 +42,6 @@ SUITE_FILES = [
 NEEDS_SUITE = {2, 5}
 
 
-def read_bitmap(path):
-    data = subprocess.run(["convert", path, "ppm:-"], capture_output=True, check=True, timeout=60).stdout
-    return Screenshot.parse_ppm(data)
-
-
 def mean_colour(pixels):
     pixels = list(pixels)
     return tuple(sum(p[channel] for p in pixels) / len(pixels) for channel in range(3))
@@ -63,7 +57,7 @@ def middle(rect, share=0.5):
 @functools.lru_cache(maxsize=None)
 def picture_colour(picture):
     """The mean colour of the middle of an example picture."""
-    bitmap = read_bitmap(os.path.join(EXAMPLES, "images", picture))
+    bitmap = Screenshot.load(os.path.join(EXAMPLES, "images", picture))
     return mean_colour(bitmap.pixels(middle((0, 0, bitmap.width, bitmap.height))))
 
 

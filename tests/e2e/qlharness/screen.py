@@ -1,7 +1,8 @@
-"""Screenshots of the private display, read by pixel (ImageMagick's import, PPM parsed here)."""
+"""Screenshots of the private display and picture files, read by pixel (Pillow)."""
 
 import collections
-import subprocess
+
+from PIL import Image, ImageGrab
 
 
 class Screenshot:
@@ -10,39 +11,22 @@ class Screenshot:
 
     @classmethod
     def capture(cls, display, save_png=None):
-        data = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
-                              capture_output=True, check=True, timeout=60).stdout
-        shot = cls.parse_ppm(data)
+        shot = ImageGrab.grab(xdisplay=display)
         if save_png:
-            subprocess.run(["convert", "ppm:-", save_png], input=data, check=True, timeout=60)
-        return shot
+            shot.save(save_png)
+        return cls.of(shot)
 
     @classmethod
     def load(cls, path):
-        """A picture file (PNG, BMP ...) read through ImageMagick, independent of its writer."""
-        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True,
-                              timeout=60).stdout
-        return cls.parse_ppm(data)
+        """A picture file (PNG, BMP ...), read independently of its writer."""
+        with Image.open(path) as picture:
+            return cls.of(picture)
 
     @classmethod
-    def parse_ppm(cls, data):
-        """Binary PPM (P6, maxval 255)."""
-        fields, position = [], 0
-        while len(fields) < 4:
-            while data[position:position + 1].isspace():
-                position += 1
-            if data[position:position + 1] == b"#":
-                position = data.index(b"\n", position) + 1
-                continue
-            end = position
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[position:end])
-            position = end
-        magic, width, height, maxval = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
-        if magic != b"P6" or maxval != 255:
-            raise ValueError(f"unexpected image format {magic!r} / {maxval}")
-        return cls(width, height, data[position + 1:position + 1 + width * height * 3])
+    def of(cls, picture):
+        """A Pillow picture's colours, without any transparency it has."""
+        rgb = picture.convert("RGB")
+        return cls(rgb.width, rgb.height, rgb.tobytes())
 
     def pixel(self, x, y):
         offset = (y * self.width + x) * 3

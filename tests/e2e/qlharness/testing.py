@@ -1,6 +1,5 @@
 """unittest glue: one fresh session per test, and the main() of every suite."""
 
-import os
 import sys
 import unittest
 

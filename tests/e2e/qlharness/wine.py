@@ -22,6 +22,9 @@ import subprocess
 import sys
 import tempfile
 
+import pefile
+import psutil
+
 from .constants import CHECKOUT, DESKTOP, DESKTOP_SIZE
 
 ROOT = os.path.join(CHECKOUT, "build", "wine-root")
@@ -45,11 +48,9 @@ _I386_EXIT_42 = (
 
 def pe_architecture(exe):
     """'win32' or 'win64' from the machine field of a Windows program's PE header."""
-    with open(exe, "rb") as f:
-        header = f.read(4096)
-    pe_offset = struct.unpack_from("<I", header, 0x3C)[0]
-    machine = struct.unpack_from("<H", header, pe_offset + 4)[0]
-    return {0x14C: "win32", 0x8664: "win64"}[machine]
+    machine = pefile.PE(exe, fast_load=True).FILE_HEADER.Machine
+    return {pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"]: "win32",
+            pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"]: "win64"}[machine]
 
 
 @functools.lru_cache(maxsize=None)
@@ -96,23 +97,6 @@ def prepare():
         return "the host's Wine"
     subprocess.run([MAKE_ROOT, ROOT], check=True, stdin=subprocess.DEVNULL)  # at once when complete
     return f"Wine 10 in {ROOT} (32-bit code under qemu-i386)"
-
-
-def _processes():
-    """(pid, name) of every process this user may see."""
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/comm") as f:
-                yield int(pid), f.read().strip()
-        except OSError:  # gone meanwhile
-            continue
-
-
-def _readlink(path):
-    try:
-        return os.readlink(path)
-    except OSError:
-        return ""
 
 
 def windows_path(path):
@@ -223,22 +207,19 @@ class WinePrefix:
         the prefix's device and inode, inside the root or in /tmp."""
         info = os.stat(self.directory)
         folder = f"server-{info.st_dev:x}-{info.st_ino:x}"
-        return [pid for pid, name in _processes()
-                if name.startswith("wineserver") and os.path.basename(_readlink(f"/proc/{pid}/cwd")) == folder]
+        return [process.pid for process in psutil.process_iter(["name", "cwd"])
+                if (process.info["name"] or "").startswith("wineserver")
+                and os.path.basename(process.info["cwd"] or "") == folder]
 
     def program_processes(self):
         """Process ids of the Windows programs of this prefix (its services too): they outlive a
         killed server, waiting for it for ever. Wine names each after its program."""
-        wanted = f"WINEPREFIX={self.directory}".encode()
         found = []
-        for pid, name in _processes():
-            if pid != os.getpid() and (name.endswith(".exe") or name.startswith(("wine", "qemu"))):
-                try:
-                    with open(f"/proc/{pid}/environ", "rb") as f:
-                        if wanted in f.read().split(b"\0"):
-                            found.append(pid)
-                except OSError:  # gone meanwhile, or not ours to read
-                    continue
+        for process in psutil.process_iter(["name", "environ"]):  # unreadable fields are None
+            name, environment = process.info["name"] or "", process.info["environ"] or {}
+            if (process.pid != os.getpid() and (name.endswith(".exe") or name.startswith(("wine", "qemu")))
+                    and environment.get("WINEPREFIX") == self.directory):
+                found.append(process.pid)
         return found
 
     def ensure(self):

@@ -9,7 +9,7 @@ import os
 import sys
 import unittest
 
-from pe_image import PeImage
+import pefile
 
 ALLOW_LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xp_imports.txt")
 
@@ -20,6 +20,14 @@ def read_allow_list():
     return {(dll.lower(), function) for dll, function in (line for line in lines if line)}
 
 
+def imports(program):
+    """{(dll in lower case, function name or '#ordinal')} of a program's import table."""
+    image = pefile.PE(program, fast_load=True)
+    image.parse_data_directories(directories=[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_IMPORT"]])
+    return {(dll.dll.decode("ascii").lower(), f.name.decode("ascii") if f.name else f"#{f.ordinal}")
+            for dll in getattr(image, "DIRECTORY_ENTRY_IMPORT", []) for f in dll.imports}
+
+
 class Imports(unittest.TestCase):
     programs = []
 
@@ -27,7 +35,7 @@ class Imports(unittest.TestCase):
         allowed = read_allow_list()
         for program in self.programs:
             with self.subTest(program=os.path.basename(program)):
-                outside = sorted(PeImage(program).imports() - allowed)
+                outside = sorted(imports(program) - allowed)
                 self.assertEqual([], outside, "imports that Windows XP SP3 may lack")
 
 

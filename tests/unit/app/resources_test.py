@@ -10,32 +10,21 @@ import struct
 import sys
 import unittest
 
-from pe_image import RESOURCES, PeImage
+import pefile
 
 RT_BITMAP, RT_ICON, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 2, 3, 6, 14, 16, 24
 BUTTON, STATIC = 0x80, 0x82  # the predefined window-class atoms of dialog templates
 
 
-def read_resources(path):
+def read_resources(image):
     """{(type, id): bytes} for every resource with a numeric type and id (first language)."""
-    image = PeImage(path)
-    data, offset = image.data, image.offset
-    resource_rva = image.directory(RESOURCES)[0]
-    base = offset(resource_rva)
-
-    def entries(directory):
-        named, ids = struct.unpack_from("<HH", data, base + directory + 12)
-        for i in range(named + ids):
-            name, target = struct.unpack_from("<II", data, base + directory + 16 + 8 * i)
-            yield name, target
-
+    image.parse_data_directories(directories=[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_RESOURCE"]])
     found = {}
-    for rtype, types in entries(0):
-        for rid, languages in entries(types & 0x7FFFFFFF):
-            _, leaf = next(entries(languages & 0x7FFFFFFF))
-            rva, size = struct.unpack_from("<II", data, base + leaf)
-            if not (rtype | rid) & 0x80000000:
-                found[(rtype, rid)] = data[offset(rva):offset(rva) + size]
+    for rtype in image.DIRECTORY_ENTRY_RESOURCE.entries:
+        for rid in rtype.directory.entries:
+            if rtype.name is None and rid.name is None:
+                leaf = rid.directory.entries[0].data.struct
+                found[(rtype.id, rid.id)] = image.get_data(leaf.OffsetToData, leaf.Size)
     return found
 
 
@@ -94,7 +83,8 @@ class ResourcesTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.resources = read_resources(cls.exe)
+        cls.image = pefile.PE(cls.exe, fast_load=True)
+        cls.resources = read_resources(cls.image)
 
     def test_launcher_window_template(self):
         dialog = parse_dialogex(self.resources[(5, 102)])
@@ -223,9 +213,7 @@ class ResourcesTest(unittest.TestCase):
         self.assertIn(struct.pack("<HH", 0x0409, 1252), blob[translation:])
 
     def is_64_bit(self):
-        with open(self.exe, "rb") as f:
-            data = f.read(4096)
-        return struct.unpack_from("<H", data, struct.unpack_from("<I", data, 0x3C)[0] + 4)[0] == 0x8664
+        return self.image.FILE_HEADER.Machine == pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"]
 
 
 if __name__ == "__main__":

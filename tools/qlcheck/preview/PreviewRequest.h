@@ -8,7 +8,6 @@
 
 #include "launch/ResetMode.h"
 #include "seams/LauncherControls.h"
-#include "tools/qlcheck/preview/PictureFile.h"
 
 namespace ql {
 
@@ -17,6 +16,8 @@ constexpr PixelSize kDefaultPreviewScreen{kResetWidth, kResetHeight};
 // Each side of --size, in pixels: up to a 4K screen and beyond, within what a 32-bit
 // process can draw and encode at once.
 constexpr int kLargestPreviewSide = 4096;
+
+enum class PictureFormat { Png, Bmp };
 
 struct PreviewRequest {
     std::u16string out;

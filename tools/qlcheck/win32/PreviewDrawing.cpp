@@ -117,7 +117,7 @@ void DrawClientArea(HWND window, HDC dc, int width, int height) {
 
 }  // namespace
 
-std::optional<RgbImage> DrawMaximisedWindow(HWND window, PixelSize screen) {
+std::optional<ScreenPixels> DrawMaximisedWindow(HWND window, PixelSize screen) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = screen.width;
@@ -139,16 +139,18 @@ std::optional<RgbImage> DrawMaximisedWindow(HWND window, PixelSize screen) {
     GdiFlush();
     SelectObject(dc.get(), oldBitmap);
 
-    RgbImage image;
-    image.width = screen.width;
-    image.height = screen.height;
-    const std::size_t pixels = static_cast<std::size_t>(screen.width) * static_cast<std::size_t>(screen.height);
-    image.rgb.resize(pixels * 3);
+    ScreenPixels image;
+    image.size = screen;
+    image.stride = (screen.width * 3 + 3) & ~3;
+    image.bgr.resize(static_cast<std::size_t>(image.stride) * static_cast<std::size_t>(screen.height));
     const auto* bgrx = static_cast<const std::uint8_t*>(bits);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        image.rgb[3 * i] = bgrx[4 * i + 2];
-        image.rgb[3 * i + 1] = bgrx[4 * i + 1];
-        image.rgb[3 * i + 2] = bgrx[4 * i];
+    for (int y = 0; y < screen.height; ++y) {
+        std::uint8_t* row = image.bgr.data() + static_cast<std::size_t>(image.stride) * static_cast<std::size_t>(y);
+        for (int x = 0; x < screen.width; ++x, bgrx += 4) {
+            row[3 * x] = bgrx[0];
+            row[3 * x + 1] = bgrx[1];
+            row[3 * x + 2] = bgrx[2];
+        }
     }
     return image;
 }

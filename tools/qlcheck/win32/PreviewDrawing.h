@@ -7,14 +7,23 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "seams/LauncherControls.h"
-#include "tools/qlcheck/preview/PictureFile.h"
 
 namespace ql::win32 {
 
+// The drawn screen in the layout GDI+ encodes from (PixelFormat24bppRGB): rows from the top
+// down, blue, green and red a pixel, each row padded to four bytes.
+struct ScreenPixels {
+    PixelSize size;
+    int stride = 0;
+    std::vector<std::uint8_t> bgr;
+};
+
 // None when the picture cannot be made (no memory for it).
-std::optional<RgbImage> DrawMaximisedWindow(HWND window, PixelSize screen);
+std::optional<ScreenPixels> DrawMaximisedWindow(HWND window, PixelSize screen);
 
 }  // namespace ql::win32

@@ -1,6 +1,7 @@
 #include "tools/qlcheck/win32/Win32MenuPreview.h"
 
 #include "tools/qlcheck/preview/PreviewViews.h"
+#include "tools/qlcheck/win32/GdiPlusPictureFile.h"
 #include "tools/qlcheck/win32/PreviewDrawing.h"
 #include "tools/qlcheck/win32/Win32WholeFile.h"
 #include "tools/qlcheck/wording/Utf8.h"
@@ -29,13 +30,13 @@ std::string Win32MenuPreview::Screen(LaunchEntries& entries, const LauncherConfi
     const HWND firstTabStop = GetNextDlgTabItem(window_.m_hWnd, nullptr, FALSE);
     if (firstTabStop != nullptr) SendMessageW(firstTabStop, WM_SETFOCUS, 0, 0);
 
-    const std::optional<RgbImage> image = DrawMaximisedWindow(window_.m_hWnd, request_.screen);
+    const std::optional<ScreenPixels> image = DrawMaximisedWindow(window_.m_hWnd, request_.screen);
     if (!image) {
         error = "qlcheck: no memory to draw a " + std::to_string(request_.screen.width) + "x" +
                 std::to_string(request_.screen.height) + " preview\n";
         return {};
     }
-    return EncodePicture(*image, request_.format);
+    return EncodePictureFile(*image, request_.format, error);
 }
 
 bool Win32MenuPreview::Finish(LaunchEntries& entries, const LauncherConfig& config, std::string& error) {

@@ -1,7 +1,7 @@
 #pragma once
 // qlcheck.exe's preview: the launcher's window from QLauncher.exe's template, filled by the
 // launcher's reader through the launcher's view, refreshed by the launcher's availability
-// rule, drawn off screen and written as PNG or BMP.
+// rule, drawn off screen and written as PNG or BMP by GDI+.
 
 #include "tools/qlcheck/seams/MenuPreview.h"
 #include "tools/qlcheck/win32/PreviewWindow.h"
