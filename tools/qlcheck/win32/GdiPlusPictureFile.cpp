@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win32/platform/GdiPlus.h"
+#include "win32/pictures/GdiPlus.h"
 
 namespace ql::win32 {
 
