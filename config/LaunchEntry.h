@@ -15,7 +15,7 @@ struct LaunchEntry {
     TextField mapDirectory;         // mapped as K: before the program starts; empty: K: stays unmapped
     TextField programPath;          // program to start; after its block closes, without the arguments
     TextField programArgs;          // argument text split off programPath
-    TextField imagePath;            // bitmap of the entry button
+    TextField imagePath;            // the entry button's picture, in any format pictures/PictureFormats.h knows
     std::int32_t launchFailed = 0;  // the pre-start program of the entry could not be started
     std::int32_t available = 1;     // the entry's program was found
     std::int32_t displayWidth = 1024;
