@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-build=$(scripts/windows-build.sh QLauncher e2e_Companion e2e_WindowSpy e2e_WindowSpyHook e2e_Probe e2e_SubstDouble \
+build=$(scripts/windows-build.sh QLauncher e2e_FakeCompanion e2e_WindowSpy e2e_WindowSpyHook e2e_Probe e2e_FakeSubst \
   e2e_LaunchWatch)
 exec /usr/bin/python3 -B scripts/bench_launch.py --build "$build" "$@"

@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-build=$(scripts/windows-build.sh QLauncher e2e_Companion e2e_FloorDialog e2e_PlatformFloorDialog)
+build=$(scripts/windows-build.sh QLauncher e2e_FakeCompanion e2e_FloorDialog e2e_PlatformFloorDialog)
 exec /usr/bin/python3 -B scripts/bench_startup.py --build "$build" "$@"

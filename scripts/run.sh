@@ -6,5 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-build=$(scripts/windows-build.sh QLauncher e2e_WindowSpy e2e_WindowSpyHook e2e_SubstDouble)
+build=$(scripts/windows-build.sh QLauncher e2e_WindowSpy e2e_WindowSpyHook e2e_FakeSubst)
 exec /usr/bin/python3 -B scripts/show_launcher.py --build "$build" --menu examples/menu.txt "$@"

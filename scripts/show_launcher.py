@@ -59,7 +59,7 @@ def main():
     prefix.ensure()
     prefix.kill_server()  # nothing of an earlier run of this prefix is left
     # So that the example's entries on K: really start.
-    prefix.place_subst_double(os.path.join(programs, "SubstDouble.exe"))
+    prefix.place_fake_subst(os.path.join(programs, "FakeSubst.exe"))
     launcher_env = prefix.env()
     launcher_env["WINEDLLOVERRIDES"] += ";" + wine.SUBST_OVERRIDE
 

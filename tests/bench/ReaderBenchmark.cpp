@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "config/ConfigurationReader.h"
 #include "config/LineReader.h"
 #include "tools/qlcheck/Qlcheck.h"
@@ -91,7 +91,7 @@ public:
 };
 
 // Loads menu.txt from api once; returns the reader's peak heap.
-std::size_t LoadPeak(ql::testing::MemoryConfigFiles& api) {
+std::size_t LoadPeak(ql::testing::FakeConfigFiles& api) {
     CountingView view;
     ql::LaunchEntries entries;
     ql::LauncherConfig config;
@@ -103,7 +103,7 @@ std::size_t LoadPeak(ql::testing::MemoryConfigFiles& api) {
 }
 
 // Loads menu.txt from api in every iteration; returns the reader's peak heap over the runs.
-std::size_t LoadRepeatedly(benchmark::State& state, ql::testing::MemoryConfigFiles& api) {
+std::size_t LoadRepeatedly(benchmark::State& state, ql::testing::FakeConfigFiles& api) {
     std::size_t peak = 0;
     for (auto _ : state) peak = std::max(peak, LoadPeak(api));
     return peak;
@@ -111,7 +111,7 @@ std::size_t LoadRepeatedly(benchmark::State& state, ql::testing::MemoryConfigFil
 
 void LoadConfigurationThroughput(benchmark::State& state) {
     const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
-    ql::testing::MemoryConfigFiles api;
+    ql::testing::FakeConfigFiles api;
     api.AddFile(u"menu.txt", file);  // one copy, made before any peak is measured
     const std::size_t peak = LoadRepeatedly(state, api);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
@@ -143,7 +143,7 @@ std::string SavedAs(Saved form) {
 
 void LoadEachEncoding(benchmark::State& state) {
     const auto form = static_cast<Saved>(state.range(0));
-    ql::testing::MemoryConfigFiles api;
+    ql::testing::FakeConfigFiles api;
     api.AddFile(u"menu.txt", SavedAs(form));  // one copy, made before any peak is measured
     const std::size_t size = ConfigurationOfSize(64).size();
     const std::size_t peak = LoadRepeatedly(state, api);
@@ -164,7 +164,7 @@ public:
 
 void CheckedLoadThroughput(benchmark::State& state) {
     const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
-    ql::testing::MemoryConfigFiles api;
+    ql::testing::FakeConfigFiles api;
     api.AddFile(u"menu.txt", file);
     NothingExists files;
     ql::QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
@@ -191,7 +191,7 @@ void LongLineMemory(benchmark::State& state) {
     const std::size_t lineSize = static_cast<std::size_t>(state.range(0)) * kMegabyte;
     const bool lineEnd = state.range(1) != 0;
     const std::string entry = "[Default]\n-t \"A\"\n-e \"C:\\a.exe\"\n[DefaultEnd]\n";
-    ql::testing::MemoryConfigFiles api;
+    ql::testing::FakeConfigFiles api;
     api.AddFile(u"menu.txt", "-c \"Menu\"\n" + entry + "-q \"Quit\" " + std::string(lineSize, 'x') +
                                  (lineEnd ? "\n" + entry : std::string()));
     NothingExists files;
@@ -220,7 +220,7 @@ void SplitLinesBaseline(benchmark::State& state) {
     std::vector<std::uint8_t> chunk(ql::LineReader::kChunkSize);
     std::string line;
     for (auto _ : state) {
-        ql::testing::MemorySource source(file);
+        ql::testing::FakeByteSource source(file);
         std::size_t lines = 0;
         line.clear();
         while (const std::size_t got = source.Read(chunk.data(), chunk.size())) {
@@ -245,7 +245,7 @@ void SplitLinesBaseline(benchmark::State& state) {
 void LineReaderOnly(benchmark::State& state) {
     const std::string& file = ConfigurationOfSize(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        ql::testing::MemorySource source(file);
+        ql::testing::FakeByteSource source(file);
         ql::LineReader reader(source);
         ql::RawLine line;
         std::size_t lines = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "Printers.h"
 #include "ViewCallPrinters.h"
 #include "config/ConfigPath.h"
@@ -65,12 +65,12 @@ struct LoadResult {
 void Load(std::string_view file, std::size_t maxRead, ql::ReadObserver* observer, LoadResult& result,
           std::size_t failAfter = SIZE_MAX) {
     // The file comes in reads of at most maxRead bytes, and its read after failAfter bytes fails.
-    class ChunkedFile : public ql::testing::MemoryConfigFiles {
+    class ChunkedFile : public ql::testing::FakeConfigFiles {
     public:
         ChunkedFile(std::string_view file, std::size_t maxRead, std::size_t failAfter)
             : file_(file), maxRead_(maxRead), failAfter_(failAfter) {}
         std::unique_ptr<ql::ByteSource> OpenForReading(std::u16string_view) override {
-            return std::make_unique<ql::testing::MemorySource>(file_, maxRead_, failAfter_);
+            return std::make_unique<ql::testing::FakeByteSource>(file_, maxRead_, failAfter_);
         }
 
     private:

@@ -161,11 +161,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!header.gifFirstFrame || (header.gifFirstFrame->width >= 0 && header.gifFirstFrame->height >= 0));
     Require(header.problem != ql::PictureProblem::None || ql::LauncherShowsFormat(header.format));
 
-    ql::testing::FakeFiles files;
+    ql::testing::FakeCheckFileSystem files;
     files.File(u"a.bmp").File(u"b.bmp", "MZ").Directory(u"dir").NotCheckable(u"C:\\x.exe");
 
     for (const bool json : {false, true}) {
-        ql::testing::MemoryConfigFiles api;
+        ql::testing::FakeConfigFiles api;
         api.AddFile(u"menu.txt", std::string(file));
         ql::QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
         std::vector<std::u16string> run = args;

@@ -1,5 +1,7 @@
 #include "win32/pictures/GdiPlus.h"
 
+#include "win32/framework/Handle.h"
+
 namespace ql::win32 {
 
 namespace {
@@ -17,12 +19,11 @@ HMODULE LoadGdiPlusLibrary() {
     request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
     request.hModule = GetModuleHandleW(nullptr);
     request.lpResourceName = MAKEINTRESOURCEW(kGdiPlusManifestId);
-    const HANDLE context = CreateActCtxW(&request);
+    const CActivationContext context(CreateActCtxW(&request));
     ULONG_PTR cookie = 0;
-    const bool active = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie);
-    HMODULE library = LoadLibraryW(L"gdiplus.dll");
+    const bool active = context && ActivateActCtx(context.get(), &cookie);
+    HMODULE library = LoadLibraryW(L"gdiplus.dll");  // kept for the process's life
     if (active) DeactivateActCtx(0, cookie);
-    if (context != INVALID_HANDLE_VALUE) ReleaseActCtx(context);
     return library;
 }
 

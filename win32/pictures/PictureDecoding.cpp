@@ -9,6 +9,7 @@
 
 #include "pictures/PictureHeader.h"
 #include "pictures/PicturePixels.h"
+#include "win32/framework/Handle.h"
 #include "win32/pictures/GdiPlus.h"
 
 namespace ql::win32 {
@@ -18,35 +19,28 @@ namespace {
 // Enough of the start of a file to tell its format.
 constexpr DWORD kSignatureBytes = kPictureSignatureBytes;
 
-class FileHandle {
-public:
-    explicit FileHandle(const wchar_t* path)
-        : handle_(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {}
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
+// The picture file, read in order, shared with everyone.
+CFileHandle OpenPicture(const wchar_t* path) {
+    return CFileHandle(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+}
 
-    // A regular file: a pipe or device could keep a read waiting.
-    bool IsDiskFile() const { return handle_ != INVALID_HANDLE_VALUE && GetFileType(handle_) == FILE_TYPE_DISK; }
-    bool ReadExactly(void* into, DWORD count) {
-        DWORD read = 0;
-        return ReadFile(handle_, into, count, &read, nullptr) && read == count;
-    }
-    ULONGLONG Size() const {
-        LARGE_INTEGER size;
-        return GetFileSizeEx(handle_, &size) ? static_cast<ULONGLONG>(size.QuadPart) : ~0ull;
-    }
+// A regular file: a pipe or device could keep a read waiting.
+bool IsDiskFile(const CFileHandle& file) { return file && GetFileType(file.get()) == FILE_TYPE_DISK; }
 
-private:
-    HANDLE handle_;
-};
+bool ReadExactly(const CFileHandle& file, void* into, DWORD count) {
+    DWORD read = 0;
+    return ReadFile(file.get(), into, count, &read, nullptr) && read == count;
+}
+
+ULONGLONG FileSize(const CFileHandle& file) {
+    LARGE_INTEGER size;
+    return GetFileSizeEx(file.get(), &size) ? static_cast<ULONGLONG>(size.QuadPart) : ~0ull;
+}
 
 // The file's first bytes, enough to tell its format; empty when it has fewer.
-std::string_view ReadSignature(FileHandle& file, std::array<char, kSignatureBytes>& start) {
-    const bool readable = file.IsDiskFile() && file.ReadExactly(start.data(), kSignatureBytes);
+std::string_view ReadSignature(const CFileHandle& file, std::array<char, kSignatureBytes>& start) {
+    const bool readable = IsDiskFile(file) && ReadExactly(file, start.data(), kSignatureBytes);
     return {start.data(), readable ? kSignatureBytes : 0};
 }
 
@@ -59,15 +53,15 @@ struct PictureStream {
 };
 
 // The file's bytes as a stream, cut for a GIF behind its first frame.
-PictureStream OpenPictureStream(FileHandle& file, std::string_view signature, ULONGLONG fileSize) {
+PictureStream OpenPictureStream(const CFileHandle& file, std::string_view signature, ULONGLONG fileSize) {
     const auto size = static_cast<DWORD>(fileSize);
     // One byte more for the trailer that ends a GIF after its first frame.
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size + 1);
-    if (memory == nullptr) return {};
-    auto* bytes = static_cast<char*>(GlobalLock(memory));
+    CGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, size + 1));
+    if (!memory) return {};
+    auto* bytes = static_cast<char*>(GlobalLock(memory.get()));
     std::copy(signature.begin(), signature.end(), bytes);
     const auto rest = static_cast<DWORD>(size - signature.size());
-    const bool read = file.ReadExactly(bytes + signature.size(), rest);
+    const bool read = ReadExactly(file, bytes + signature.size(), rest);
     PictureStream opened;
     opened.header = ReadPictureHeader(std::string_view(bytes, size));
     ULONGLONG streamSize = size;
@@ -77,12 +71,12 @@ PictureStream OpenPictureStream(FileHandle& file, std::string_view signature, UL
         bytes[opened.header.gifFirstFrameEnd] = 0x3B;
         streamSize = opened.header.gifFirstFrameEnd + 1;
     }
-    GlobalUnlock(memory);
-    if (!usable || CreateStreamOnHGlobal(memory, TRUE, &opened.stream) != S_OK) {
-        GlobalFree(memory);
+    GlobalUnlock(memory.get());
+    if (!usable || CreateStreamOnHGlobal(memory.get(), TRUE, &opened.stream) != S_OK) {
         opened.stream = nullptr;
         return opened;
     }
+    memory.Release();  // the stream frees it now
     ULARGE_INTEGER length;
     length.QuadPart = streamSize;  // the memory block may be larger than asked for
     opened.stream->SetSize(length);
@@ -154,19 +148,19 @@ std::optional<DecodedPicture> AsSeen(DecodedPicture picture, const PictureHeader
 }  // namespace
 
 bool IsDecodedPictureFile(const wchar_t* path) {
-    FileHandle file(path);
+    const CFileHandle file = OpenPicture(path);
     std::array<char, kSignatureBytes> start;
     return IsDecodedFormat(ReadPictureHeader(ReadSignature(file, start)).format);
 }
 
 PictureDecoding DecodePictureFile(const wchar_t* path) {
-    FileHandle file(path);
+    const CFileHandle file = OpenPicture(path);
     std::array<char, kSignatureBytes> start;
     const std::string_view signature = ReadSignature(file, start);
     PictureDecoding result;
     result.decoded = IsDecodedFormat(ReadPictureHeader(signature).format);
     if (!result.decoded) return result;
-    const ULONGLONG fileSize = file.Size();
+    const ULONGLONG fileSize = FileSize(file);
     if (fileSize > kMaxPictureFileBytes) return result;
     const PictureStream opened = OpenPictureStream(file, signature, fileSize);
     if (opened.stream == nullptr) return result;

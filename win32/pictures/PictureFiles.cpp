@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "pictures/PicturePixels.h"
+#include "win32/framework/Handle.h"
 #include "win32/pictures/PictureDecoding.h"
 #include "win32/platform/PicturesDecodedAhead.h"
 
@@ -28,16 +29,11 @@ public:
         info_.biPlanes = 1;
         info_.biBitCount = 24;
         info_.biCompression = BI_RGB;
-        bitmap_ =
-            CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info_), DIB_RGB_COLORS, &bits_, nullptr, 0);
+        bitmap_.Reset(
+            CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info_), DIB_RGB_COLORS, &bits_, nullptr, 0));
     }
-    ~DibSection() {
-        if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    }
-    DibSection(const DibSection&) = delete;
-    DibSection& operator=(const DibSection&) = delete;
 
-    HBITMAP bitmap() const { return bitmap_; }
+    HBITMAP bitmap() const { return bitmap_.get(); }
     // Row y counted from the top.
     BYTE* Row(UINT y) const {
         const std::size_t rowBytes = (static_cast<std::size_t>(info_.biWidth) * 3 + 3) & ~std::size_t{3};
@@ -47,7 +43,7 @@ public:
 private:
     BITMAPINFOHEADER info_{};
     void* bits_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
+    CBitmap bitmap_;
 };
 
 // The picture laid over the backdrop and scaled to size; null when no bitmap can be made.
@@ -69,7 +65,7 @@ HBITMAP ScaledOver(const DecodedPicture& picture, Rgb backdrop, PixelSize size) 
 }
 
 // The black and white bitmap of the scaled colour one, by the rule of pictures/PicturePixels.h.
-HBITMAP ToMonochrome(HBITMAP colour, PixelSize size) {
+HBITMAP ToMonochrome(CBitmap colour, PixelSize size) {
     BITMAPINFO request{};
     request.bmiHeader.biSize = sizeof request.bmiHeader;
     request.bmiHeader.biWidth = size.width;
@@ -78,11 +74,8 @@ HBITMAP ToMonochrome(HBITMAP colour, PixelSize size) {
     request.bmiHeader.biBitCount = 32;
     request.bmiHeader.biCompression = BI_RGB;
     std::vector<BYTE> pixels(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
-    const HDC screen = GetDC(nullptr);
-    const int rows =
-        GetDIBits(screen, colour, 0, static_cast<UINT>(size.height), pixels.data(), &request, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(colour);
+    const int rows = GetDIBits(CScreenDc(GetDC(nullptr)).get(), colour.get(), 0, static_cast<UINT>(size.height),
+                               pixels.data(), &request, DIB_RGB_COLORS);
     if (rows != size.height) return nullptr;
     const std::vector<std::uint8_t> bits = MonochromeRows({size.width, size.height, pixels.data()});
     return CreateBitmap(size.width, size.height, 1, 1, bits.data());
@@ -98,7 +91,7 @@ HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rg
     if (!decoding->picture || size.width <= 0 || size.height <= 0) return nullptr;
     const HBITMAP colour = ScaledOver(*decoding->picture, backdrop, size);
     if (colour == nullptr || !monochrome) return colour;
-    return ToMonochrome(colour, size);
+    return ToMonochrome(CBitmap(colour), size);
 }
 
 }  // namespace ql::win32

@@ -17,19 +17,19 @@ Rgb LauncherLook::PictureBackground() const {
 
 void LauncherLook::MakeBackgroundBrush() {
     if (settings_ == nullptr || !settings_->background) {
-        background_.DeleteObject();  // a brush of earlier settings (a preview's earlier menu) goes too
+        background_.Reset();  // a brush of earlier settings (a preview's earlier menu) goes too
         return;
     }
     const Rgb colour = *settings_->background;
-    background_.CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
+    background_.Reset(CreateSolidBrush(RGB(colour.red, colour.green, colour.blue)));
 }
 
 bool LauncherLook::AnswerControlColour(UINT message, WPARAM wParam, LRESULT& result) const {
     if (message != WM_CTLCOLORDLG && message != WM_CTLCOLORSTATIC) return false;
     // Without a brush the platform's colours stay, yet the labels' text keeps no box.
     SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-    if (background_.GetSafeHandle() == nullptr) return false;
-    result = reinterpret_cast<LRESULT>(background_.GetSafeHandle());
+    if (!background_) return false;
+    result = reinterpret_cast<LRESULT>(background_.get());
     return true;
 }
 

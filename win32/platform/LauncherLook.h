@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "config/LaunchEntry.h"
-#include "win32/framework/Brush.h"
+#include "win32/framework/Handle.h"
 
 namespace ql::win32 {
 

@@ -9,6 +9,7 @@
 
 #include "seams/ByteSource.h"
 #include "seams/ConfigFiles.h"
+#include "win32/framework/Handle.h"
 #include "win32/platform/Win32CodePage.h"
 
 namespace ql::win32 {
@@ -18,10 +19,10 @@ namespace ql::win32 {
 std::unique_ptr<ByteSource> OpenConfigFile(std::u16string_view path);
 
 // The two steps of OpenConfigFile, for qlcheck.exe, which looks at the handle in between:
-// the handle (INVALID_HANDLE_VALUE on failure, GetLastError() tells why), and the file read
-// through it, which then owns and closes it.
-HANDLE OpenConfigFileHandle(std::u16string_view path);
-std::unique_ptr<ByteSource> ReadConfigFile(HANDLE file);
+// the handle (none on failure, GetLastError() tells why), and the file read through it,
+// which then owns it.
+CFileHandle OpenConfigFileHandle(std::u16string_view path);
+std::unique_ptr<ByteSource> ReadConfigFile(CFileHandle&& file);
 
 class Win32ConfigFiles final : public ConfigFiles {
 public:

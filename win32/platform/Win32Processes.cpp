@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "win32/framework/Handle.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {
@@ -34,8 +35,9 @@ bool Win32Processes::Wait(const StartedProcess& started, std::optional<std::uint
 }
 
 void Win32Processes::Close(const StartedProcess& started) {
-    CloseHandle(AsHandle(started.process));
-    CloseHandle(AsHandle(started.thread));
+    // Taken back from the seam's numbers, and closed as they go.
+    const CKernelHandle process(AsHandle(started.process));
+    const CKernelHandle thread(AsHandle(started.thread));
 }
 
 std::u16string Win32Processes::SystemDirectory() {

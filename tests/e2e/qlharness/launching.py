@@ -68,7 +68,7 @@ class LaunchSession(Session):
     def start(self):
         super().start()
         self.unmap_drive_k()  # the prefix is shared: no mapping left by an earlier test
-        self.prefix.place_subst_double(self.env.program("SubstDouble.exe"))
+        self.prefix.place_fake_subst(self.env.program("FakeSubst.exe"))
         self.run(self.env.program("LaunchWatch.exe"), self.windows_path("watch.log"), str(self.watch_poll_ms))
         wait_until(lambda: self.watch_events("ready"), 60, "the launch watcher")
 

@@ -94,7 +94,7 @@ class Session:
 
     def start_companion(self):
         watches = [arg for title in self.watch for arg in ("--watch", title)]
-        self.run(self.env.program("Companion.exe"), wine.windows_path(self.companion_log), *watches)
+        self.run(self.env.program("FakeCompanion.exe"), wine.windows_path(self.companion_log), *watches)
         wait_until(lambda: any(e["event"] == "ready" for e in self.companion_events()), START_TIMEOUT,
                    "the companion window")
 

@@ -34,7 +34,7 @@ IN_ROOT = os.path.join(CHECKOUT, "scripts", "in-wine-root.sh")
 WINE32 = "/usr/lib/wine/wine"
 WINE64 = "/usr/lib/wine/wine64"
 WINESERVER = "wineserver"
-# Wine's own subst.exe does nothing; the double (SubstDouble.exe) really maps K:. It is loaded
+# Wine's own subst.exe does nothing; the double (FakeSubst.exe) really maps K:. It is loaded
 # instead of Wine's builtin only with this override.
 SUBST_OVERRIDE = "subst.exe=n"
 
@@ -178,7 +178,7 @@ class WinePrefix:
         """The folder a 32-bit program reaches as C:\\windows\\system32."""
         return self.drive_c("windows", "syswow64" if self.arch == "win64" else "system32", *parts)
 
-    def place_subst_double(self, double_exe):
+    def place_fake_subst(self, double_exe):
         """Puts the subst.exe double where the launcher starts subst.exe; programs load it
         instead of Wine's with SUBST_OVERRIDE in WINEDLLOVERRIDES."""
         shutil.copyfile(double_exe, self.system_folder("subst.exe"))

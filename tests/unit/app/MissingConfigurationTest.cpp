@@ -27,7 +27,7 @@ TEST(MissingConfigurationTest, MessageKeepsItsFirst127Characters) {
 TEST(MissingConfigurationTest, ReactionHidesCloseTellsTheUserNotifiesPausesAndEnds) {
     CallLog log;
     ql::test::FakeLauncherControls window(log);
-    ql::test::FakeWindows windows(log);
+    ql::test::FakeWindowMessaging windows(log);
     ql::test::FakeClock clock;
     ql::test::FakeSleeper sleeper(log, clock);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "ViewCalls.h"
 #include "config/ConfigurationReader.h"
 
@@ -70,7 +70,7 @@ protected:
         EXPECT_EQ(entry.displayHeight, 768);
     }
 
-    testing::MemoryConfigFiles api;
+    testing::FakeConfigFiles api;
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
@@ -234,9 +234,9 @@ TEST_F(ReaderTest, TheFirstValidColourWinsAndWithoutOneTheBackgroundIsGrey) {
 }
 
 // A view that notes the background colour as it stands when each picture is shown.
-class PictureBackgroundView : public RecordingView {
+class FakePictureBackgroundLauncherView : public RecordingView {
 public:
-    explicit PictureBackgroundView(const LauncherConfig& config) : config_(config) {}
+    explicit FakePictureBackgroundLauncherView(const LauncherConfig& config) : config_(config) {}
     void ShowCloseImage(std::u16string_view path) override {
         seen.push_back(config_.background);
         RecordingView::ShowCloseImage(path);
@@ -254,7 +254,7 @@ private:
 // The window lays a picture over the colour that stands when its line is read, so the
 // settings hold a valid -k from its line on, and nothing chosen before it.
 TEST_F(ReaderTest, TheBackgroundIsChosenOnTheLineOfItsColour) {
-    PictureBackgroundView pictures(config);
+    FakePictureBackgroundLauncherView pictures(config);
     api.AddFile(u"menu.txt", "-x \"a.bmp\"\n-k \"9:8:7\"\n-h \"b.bmp\"\n-k \"1:1:1\"\n-x \"c.bmp\"\n");
     LoadConfiguration(u"-f \"menu.txt\"", pictures, api, entries, config);
     const Rgb chosen{9, 8, 7};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "ViewCalls.h"
 #include "config/ConfigurationReader.h"
 #include "config/LineReader.h"
@@ -75,7 +75,7 @@ TEST(EncodingDecision, MarksFirstThenValidUtf8ThenTheCodePage) {
 }
 
 // The bytes 0xC0 to 0xFF of Windows-1251 (Cyrillic): А to я.
-class Cyrillic final : public CodePage {
+class FakeCyrillicCodePage final : public CodePage {
 public:
     std::uint32_t Number() const noexcept override { return 1251; }
     char16_t Single(std::uint8_t byte) const override {
@@ -84,7 +84,7 @@ public:
 };
 
 // A double-byte code page in miniature: 0x81 leads, and 0x81 0x40 is U+3042.
-class DoubleByte final : public CodePage {
+class FakeDoubleByteCodePage final : public CodePage {
 public:
     std::uint32_t Number() const noexcept override { return 932; }
     char16_t Single(std::uint8_t) const override { return kReplacementCharacter; }
@@ -101,7 +101,7 @@ struct Loaded {
 };
 
 std::unique_ptr<Loaded> Load(std::string bytes, const CodePage* codePage = nullptr) {
-    testing::MemoryConfigFiles api;
+    testing::FakeConfigFiles api;
     api.codePage = codePage;
     api.AddFile(u"menu.txt", std::move(bytes));
     auto loaded = std::make_unique<Loaded>();
@@ -152,13 +152,13 @@ TEST(MenuEncodings, AnsiTextReadsInTheSystemsCodePage) {
     EXPECT_EQ(Titles(*Load("[Default]\n-t \"\xA0\xE9\xFF\"\n")), std::vector<std::u16string>{u"\u00A0\u00E9\u00FF"});
     EXPECT_EQ(Titles(*Load("[Default]\n-t \"\x80\x81\x85\x93x\x94\x9F\"\n")),
               std::vector<std::u16string>{u"\u20AC\u0081\u2026\u201Cx\u201D\u0178"});
-    const Cyrillic cyrillic;
+    const FakeCyrillicCodePage cyrillic;
     EXPECT_EQ(Titles(*Load("[Default]\n-t \"\xCC\xE5\xED\xFE\"\n", &cyrillic)),
               std::vector<std::u16string>{u"\u041C\u0435\u043D\u044E"});
     // A system whose ANSI code page is UTF-8 reads the bytes that are not UTF-8 as U+FFFD.
     EXPECT_EQ(Titles(*Load("[Default]\n-t \"Caf\xE9 \xC3\xA9\"\n", &Utf8AsCodePage())),
               std::vector<std::u16string>{u"Caf\uFFFD \u00E9"});
-    const DoubleByte doubleByte;
+    const FakeDoubleByteCodePage doubleByte;
     // A lead byte in front of a control character or at the end stands alone, as U+FFFD.
     EXPECT_EQ(Titles(*Load("[Default]\n-t \"\x81\x40\x81\"\n-t \"x\"\n", &doubleByte)),
               std::vector<std::u16string>{u"\u3042\uFFFD"});
@@ -222,7 +222,7 @@ TEST(MenuEncodings, CharactersCutByTheEndOfAReadDecodeWhole) {
             const std::u16string pad(padding, u'p');
             const std::string bytes = save(pad + u"\n" + text + text, form);
             for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{5}, LineReader::kChunkSize}) {
-                testing::MemorySource source(bytes, chunk);
+                testing::FakeByteSource source(bytes, chunk);
                 LineReader reader(source, chunk);
                 std::vector<std::u16string> lines;
                 RawLine line;
@@ -242,7 +242,7 @@ TEST(MenuEncodings, CharactersCutByTheEndOfAReadDecodeWhole) {
 
 TEST(MenuEncodings, LinesWithDoubtfulBytesAreMarked) {
     const auto doubtful = [](std::string bytes) {
-        testing::MemorySource source(bytes);
+        testing::FakeByteSource source(bytes);
         LineReader reader(source);
         std::vector<std::uint64_t> lines;
         RawLine line;

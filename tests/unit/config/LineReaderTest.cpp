@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "config/LineReader.h"
 
 namespace ql {
 namespace {
 
-using testing::MemorySource;
+using testing::FakeByteSource;
 
 struct ReadResult {
     std::vector<std::u16string> lines;
@@ -32,7 +32,7 @@ ReadResult ReadAll(ByteSource& source, std::size_t chunkSize = LineReader::kChun
 }
 
 ReadResult ReadAll(std::string_view bytes, std::size_t chunkSize = LineReader::kChunkSize) {
-    MemorySource source(bytes);
+    FakeByteSource source(bytes);
     return ReadAll(source, chunkSize);
 }
 
@@ -183,7 +183,7 @@ TEST(LineReader, LinesOfManyBlocksComeWholeAndInOrder) {
 TEST(LineReader, AReadErrorEndsTheReadingAndDropsTheLineItCut) {
     const std::string bytes = "a\nbc\nd\n";
     for (std::size_t chunk : {std::size_t{1}, LineReader::kChunkSize}) {
-        MemorySource failing(bytes, SIZE_MAX, 3);  // fails after "a\nb", then would go on
+        FakeByteSource failing(bytes, SIZE_MAX, 3);  // fails after "a\nb", then would go on
         LineReader reader(failing, chunk);
         RawLine line;
         ASSERT_TRUE(reader.Next(line));
@@ -192,11 +192,11 @@ TEST(LineReader, AReadErrorEndsTheReadingAndDropsTheLineItCut) {
         EXPECT_EQ(reader.end(), ReadEnd::ReadError);
         EXPECT_EQ(reader.lineNumber(), 2u);
         ASSERT_NE(reader.failure(), nullptr);
-        EXPECT_EQ(reader.failure()->code, MemorySource::kFailureCode);
+        EXPECT_EQ(reader.failure()->code, FakeByteSource::kFailureCode);
         EXPECT_EQ(reader.failure()->reason, u"Input/output error");
     }
     // A failure before the first byte: nothing is read, and line 1 is named.
-    MemorySource failingAtOnce(bytes, SIZE_MAX, 0);
+    FakeByteSource failingAtOnce(bytes, SIZE_MAX, 0);
     LineReader reader(failingAtOnce);
     RawLine line;
     EXPECT_FALSE(reader.Next(line));

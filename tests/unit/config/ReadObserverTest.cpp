@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "ViewCalls.h"
 #include "config/ConfigurationReader.h"
 
@@ -18,7 +18,7 @@ using test::ViewCall;
 using namespace std::string_literals;
 
 // Writes every event as one short line of text, so a test states the whole sequence.
-class EventLog : public ReadObserver {
+class FakeReadObserver : public ReadObserver {
 public:
     void OnConfigPath(ConfigPathRule rule, std::u16string_view path) override {
         Add("path " + std::to_string(static_cast<int>(rule)) + " " + test::Utf8Of(path));
@@ -67,12 +67,12 @@ const std::string kFile =
     "-c \"tail\0cut\"\n"s;
 
 TEST(ReadObserver, HearsWhatTheReaderTakesAndIgnores) {
-    testing::MemoryConfigFiles api;
+    testing::FakeConfigFiles api;
     api.AddFile(u"m.txt", kFile);
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
-    EventLog log;
+    FakeReadObserver log;
     LoadConfiguration(u"-f \"m.txt\"", view, api, entries, config, &log);
 
     const std::vector<std::string> expected = {
@@ -116,13 +116,13 @@ TEST(ReadObserver, ChangesNothingInTheLoad) {
         LauncherConfig config;
     };
     const auto load = [](ReadObserver* observer) {
-        testing::MemoryConfigFiles api;
+        testing::FakeConfigFiles api;
         api.AddFile(u"m.txt", kFile + "[Default]\n-e \"K:\\x\\y.exe /a\" -b \"b\" -t \"T\"\n[DefaultEnd]\n");
         auto result = std::make_unique<Result>();
         LoadConfiguration(u"-f \"m.txt\"", result->view, api, result->entries, result->config, observer);
         return result;
     };
-    EventLog log;
+    FakeReadObserver log;
     const auto with = load(&log);
     const auto without = load(nullptr);
     EXPECT_EQ(with->view.calls(), without->view.calls());
@@ -139,11 +139,11 @@ TEST(ReadObserver, ChangesNothingInTheLoad) {
 }
 
 TEST(ReadObserver, HearsWhyTheConfigPathWasNotTaken) {
-    testing::MemoryConfigFiles api;
+    testing::FakeConfigFiles api;
     RecordingView view;
     LaunchEntries entries;
     LauncherConfig config;
-    EventLog log;
+    FakeReadObserver log;
     LoadConfiguration(u"-f " + std::u16string(127, u'p'), view, api, entries, config, &log);
     LoadConfiguration(u"nothing", view, api, entries, config, &log);
     EXPECT_EQ(log.events, (std::vector<std::string>{"path 3 ", "path 2 "}));

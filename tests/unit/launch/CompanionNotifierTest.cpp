@@ -42,7 +42,7 @@ TEST(CompanionNotifierTest, PostsToTheEditChildWithRetriesAndGivesUpSilently) {
         CallLog log;
         FakeClock clock;
         FakeSleeper sleeper{log, clock};
-        FakeWindows windows{log};
+        FakeWindowMessaging windows{log};
         windows.companion = c.companion;
         windows.editChild = c.editChild;
         windows.postResults = c.postResults;

@@ -17,7 +17,7 @@ protected:
 
     CallLog log;
     FakeClock clock;
-    RecordingTraceSink sink;
+    FakeTraceSink sink;
     LaunchTrace trace{sink, clock, 0};
     FakeProcesses processes{log};
     FakeCurrentDirectory currentDirectory{log};
@@ -99,7 +99,7 @@ TEST(WorkingDirectoryTest, DirectoryIsEverythingBeforeTheFirstLaunchExe) {
 TEST(WorkingDirectoryTest, DirectoryThatCannotBeSetIsTracedAndLeavesTheOldOne) {
     CallLog log;
     FakeClock clock;
-    RecordingTraceSink sink;
+    FakeTraceSink sink;
     LaunchTrace trace{sink, clock, 1};
     FakeCurrentDirectory currentDirectory{log};
     currentDirectory.missing.insert("K:\\Tools\\my");

@@ -49,11 +49,11 @@ protected:
     CallLog log;
     FakeClock clock;
     FakeSleeper sleeper{log, clock};
-    RecordingTraceSink sink;
+    FakeTraceSink sink;
     FakeDisplay display{log};
     FakeProcesses processes{log};
     FakeCurrentDirectory currentDirectory{log};
-    FakeWindows windows{log};
+    FakeWindowMessaging windows{log};
     FakeLauncherShowState launcherWindow{log};
     LaunchEntries entries;
 };

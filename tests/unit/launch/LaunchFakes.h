@@ -63,7 +63,7 @@ private:
     FakeClock& clock_;
 };
 
-class RecordingTraceSink : public TraceSink {
+class FakeTraceSink : public TraceSink {
 public:
     void Write(std::u16string_view line) override { lines.push_back(Narrow(line)); }
     std::vector<std::string> lines;
@@ -177,9 +177,9 @@ private:
 };
 
 // A desktop with the companion window (handle 7) and its Edit child (handle 9).
-class FakeWindows : public WindowMessaging {
+class FakeWindowMessaging : public WindowMessaging {
 public:
-    explicit FakeWindows(CallLog& log) : log_(log) {}
+    explicit FakeWindowMessaging(CallLog& log) : log_(log) {}
     WindowHandle FindTopLevelWindow(std::u16string_view title) override {
         log_.Add("find window " + Narrow(title));
         return title == u"Launch" ? companion : kNoWindow;

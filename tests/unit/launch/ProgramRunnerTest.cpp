@@ -10,7 +10,7 @@ class ProgramRunnerTest : public ::testing::Test {
 protected:
     CallLog log;
     FakeClock clock;
-    RecordingTraceSink sink;
+    FakeTraceSink sink;
     LaunchTrace trace{sink, clock, 4};
     FakeProcesses processes{log};
 };

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "tools/qlcheck/Qlcheck.h"
 #include "tools/qlcheck/RecordingView.h"
 
@@ -19,27 +19,27 @@ inline const std::string kBitmapStart =
     std::string("BM") + std::string(12, '\0') + std::string("\x28\0\0\0\1\0\0\0\1\0\0\0", 12);
 
 // Paths that exist, by kind; a file's bytes are what ReadStart sees. Any other path is missing.
-class FakeFiles : public CheckFileSystem {
+class FakeCheckFileSystem : public CheckFileSystem {
 public:
-    FakeFiles& File(std::u16string path, std::string bytes = kBitmapStart) {
+    FakeCheckFileSystem& File(std::u16string path, std::string bytes = kBitmapStart) {
         paths_[std::move(path)] = {PathKind::File, std::move(bytes)};
         return *this;
     }
-    FakeFiles& Directory(std::u16string path) {
+    FakeCheckFileSystem& Directory(std::u16string path) {
         paths_[std::move(path)] = {PathKind::Directory, {}};
         return *this;
     }
-    FakeFiles& NotCheckable(std::u16string path) {
+    FakeCheckFileSystem& NotCheckable(std::u16string path) {
         paths_[std::move(path)] = {PathKind::NotCheckable, {}};
         return *this;
     }
     // A path the system will not tell about, as for a user without the rights.
-    FakeFiles& Refused(std::u16string path, PathKind why) {
+    FakeCheckFileSystem& Refused(std::u16string path, PathKind why) {
         paths_[std::move(path)] = {why, {}};
         return *this;
     }
     // A file that exists but may not be read.
-    FakeFiles& Unreadable(std::u16string path) {
+    FakeCheckFileSystem& Unreadable(std::u16string path) {
         paths_[path] = {PathKind::File, {}};
         unreadable_.push_back(std::move(path));
         return *this;
@@ -66,7 +66,7 @@ private:
 };
 
 // Refuses the listed modes and records every question.
-class FakeProbe : public SystemProbe {
+class FakeSystemProbe : public SystemProbe {
 public:
     std::optional<ModeTest> TestScreenMode(std::int32_t width, std::int32_t height) override {
         asked.emplace_back(width, height);
@@ -85,7 +85,7 @@ public:
 // Checks the bytes as the menu file "menu.txt".
 inline std::unique_ptr<CheckResult> CheckBytes(const std::string& bytes, CheckFileSystem& files,
                                                SystemProbe* probe = nullptr, PictureDecoder* pictures = nullptr) {
-    MemoryConfigFiles api;
+    FakeConfigFiles api;
     api.AddFile(u"menu.txt", bytes);
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, probe};
     system.pictures = pictures;

@@ -19,7 +19,7 @@ struct Outcome {
 template <typename MakeSource>
 Outcome QlcheckWith(const std::vector<std::u16string>& args, MakeSource makeSource,
                     CodePageFinder codePages = nullptr) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     QlcheckSystem system{[&](std::u16string_view path) -> OpenedFile {
                              if (path != u"menu.txt") return NotOpened::NotFound;
                              return OpenedFile{makeSource()};
@@ -36,7 +36,7 @@ Outcome QlcheckWith(const std::vector<std::u16string>& args, MakeSource makeSour
 
 Outcome Qlcheck(const std::vector<std::u16string>& args, const std::string& menu, CodePageFinder codePages = nullptr) {
     return QlcheckWith(
-        args, [&] { return std::make_unique<MemorySource>(menu); }, std::move(codePages));
+        args, [&] { return std::make_unique<FakeByteSource>(menu); }, std::move(codePages));
 }
 
 bool Holds(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
@@ -107,7 +107,7 @@ TEST(ReadError, AFailedReadIsAWarningWithTheSystemsReasonAndTheLine) {
     // Two warnings in the first 100 bytes; the read fails in line 4, and the rest is not read.
     const std::string menu =
         "-k \"300:0:0\"\n-z \"x\"\n! " + std::string(70, 'c') + "\n-c \"cut short\"\n-c \"late\"\n";
-    const auto failing = [&] { return std::make_unique<MemorySource>(menu, SIZE_MAX, 100); };
+    const auto failing = [&] { return std::make_unique<FakeByteSource>(menu, SIZE_MAX, 100); };
     const Outcome text = QlcheckWith({u"menu.txt"}, failing);
     EXPECT_EQ(text.exitCode, kQlcheckWarnings);
     EXPECT_TRUE(Holds(text.out, "Warnings (3)")) << text.out;
@@ -122,12 +122,12 @@ TEST(ReadError, AFailedReadIsAWarningWithTheSystemsReasonAndTheLine) {
     // A read that fails behind the end of the file (a byte 0x1A) is no error of the reading.
     const std::string ended = "-c \"A\"\n\x1A" + std::string(200, 'x');
     const Outcome behindTheEnd =
-        QlcheckWith({u"menu.txt"}, [&] { return std::make_unique<MemorySource>(ended, SIZE_MAX, 100); });
+        QlcheckWith({u"menu.txt"}, [&] { return std::make_unique<FakeByteSource>(ended, SIZE_MAX, 100); });
     EXPECT_TRUE(Holds(behindTheEnd.out, "[eof-byte]")) << behindTheEnd.out;
     EXPECT_FALSE(Holds(behindTheEnd.out, "[read-error]"));
 
     // Nothing could be read at all: status 2, in both reports.
-    const auto failingAtOnce = [&] { return std::make_unique<MemorySource>(menu, SIZE_MAX, 0); };
+    const auto failingAtOnce = [&] { return std::make_unique<FakeByteSource>(menu, SIZE_MAX, 0); };
     for (const auto& args : std::vector<std::vector<std::u16string>>{{u"menu.txt"}, {u"--json", u"menu.txt"}}) {
         const Outcome nothing = QlcheckWith(args, failingAtOnce);
         EXPECT_EQ(nothing.exitCode, kQlcheckNotRead);

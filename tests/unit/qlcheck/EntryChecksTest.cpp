@@ -27,7 +27,7 @@ std::string Menu(const std::vector<std::string>& lines) {
 }
 
 TEST(EntryChecks, TestTheProgramWhereKWillPoint) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.Directory(u"D:\\Data").File(u"D:\\Data\\TOOL\\RUN.EXE", "MZ");
     const auto result = CheckBytes(Menu({"-m \"D:\\Data\"\n-e \"K:\\TOOL\\RUN.EXE /a\"\n", "-e \"k:\\TOOL\\RUN.EXE\"\n",
                                          "", "-e \"K:\\TOOL\\RUN.EXE\"\n"}),
@@ -43,7 +43,7 @@ TEST(EntryChecks, TestTheProgramWhereKWillPoint) {
 
 TEST(EntryChecks, ThirdAndSixthEntriesNeedTheirPrerequisite) {
     const std::string all = Menu(std::vector<std::string>(8, "-e \"C:\\run.exe\"\n"));
-    FakeFiles without;
+    FakeCheckFileSystem without;
     without.File(u"C:\\run.exe");
     const auto missing = CheckBytes(all, without);
     for (int i = 0; i < kEntryCount; ++i) {
@@ -52,7 +52,7 @@ TEST(EntryChecks, ThirdAndSixthEntriesNeedTheirPrerequisite) {
                   needs ? Availability::PrerequisiteMissing : Availability::Available)
             << "entry index " << i;
     }
-    FakeFiles with;
+    FakeCheckFileSystem with;
     with.File(u"C:\\run.exe")
         .File(u"C:\\ZEP_API\\System\\TORVEX\\EXE\\launch.exe")
         .File(u"C:\\Palvex\\QDSRepair\\System\\APPS\\QDSRepair\\QDS.exe");
@@ -62,14 +62,14 @@ TEST(EntryChecks, ThirdAndSixthEntriesNeedTheirPrerequisite) {
 }
 
 TEST(EntryChecks, PrerequisiteIsNotLookedAtWhenTheProgramIsMissing) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     const auto result = CheckBytes(Menu({"", "", "-e \"C:\\run.exe\"\n"}), files);
     EXPECT_EQ(result->checks[2].availability, Availability::ProgramMissing);
     EXPECT_EQ(files.asked, std::vector<std::u16string>{u"C:\\run.exe"});
 }
 
 TEST(EntryChecks, WindowsPathsOutsideWindowsAreNotCheckedAndNotWarnedAbout) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.NotCheckable(u"C:\\Apps").NotCheckable(u"C:\\Apps\\run.exe").NotCheckable(u"C:\\i.bmp");
     const auto result = CheckBytes(Menu({"-m \"C:\\Apps\"\n-e \"K:\\run.exe\"\n-b \"C:\\i.bmp\"\n"}), files);
     EXPECT_EQ(result->checks[0].availability, Availability::NotCheckable);
@@ -77,7 +77,7 @@ TEST(EntryChecks, WindowsPathsOutsideWindowsAreNotCheckedAndNotWarnedAbout) {
 }
 
 TEST(EntryChecks, ProgramSplitAtABlankOfADirectoryName) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"C:\\Program Files\\Tool\\run.exe").File(u"C:\\Program");
     const auto result = CheckBytes(Menu({"-e \"C:\\Program Files\\Tool\\run.exe /x\"\n"}), files);
     const Warning* split = Find(*result, "split-path");
@@ -91,7 +91,7 @@ TEST(EntryChecks, ProgramSplitAtABlankOfADirectoryName) {
 }
 
 TEST(EntryChecks, SplitIsOnlyReportedWhenTheLongerPathExists) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.Directory(u"D:\\Apps").File(u"D:\\Apps\\My Tool\\run.exe");
     const auto translated = CheckBytes(Menu({"-m \"D:\\Apps\"\n-e \"K:\\My Tool\\run.exe\"\n"}), files);
     EXPECT_EQ(CodesOf(*translated), std::vector<std::string>{"split-path"});
@@ -101,7 +101,7 @@ TEST(EntryChecks, SplitIsOnlyReportedWhenTheLongerPathExists) {
 
 // The launcher hands the directory to subst as one quoted argument, so a blank is fine.
 TEST(EntryChecks, MapDirectoryMustBeAnExistingDirectory) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"D:\\file").Directory(u"D:\\My Apps");
     const auto result = CheckBytes(Menu({"-m \"D:\\gone\"\n", "-m \"D:\\file\"\n", "-m \"D:\\My Apps\"\n"}), files);
     ASSERT_EQ(CodesOf(*result), (std::vector<std::string>{"k-directory-missing", "k-directory-missing"}));
@@ -109,7 +109,7 @@ TEST(EntryChecks, MapDirectoryMustBeAnExistingDirectory) {
 }
 
 TEST(EntryChecks, ImagesMustBeBitmapsThatExistOffDriveK) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"ok.bmp").File(u"photo.jpg", "\xFF\xD8").Directory(u"folder").File(u"tiny.bmp", "B");
     const auto result =
         CheckBytes("-x \"photo.jpg\"\n-h \"K:\\banner.bmp\"\n" +
@@ -129,7 +129,7 @@ TEST(EntryChecks, ImagesMustBeBitmapsThatExistOffDriveK) {
 // Run by a user without the rights, the system does not say what lies at a path: no
 // picture there is called missing or no bitmap, and no folder missing.
 TEST(EntryChecks, PathsTheSystemWillNotShowAreNamedForTheirReason) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.Unreadable(u"locked.bmp")
         .Refused(u"closed\\a.bmp", PathKind::NoAccess)
         .Refused(u"loop.bmp", PathKind::LinkLoop)
@@ -162,8 +162,8 @@ TEST(EntryChecks, PathsTheSystemWillNotShowAreNamedForTheirReason) {
 }
 
 TEST(EntryChecks, DisplayIsAskedOnceForEachModeOfAnEntryWithAProgram) {
-    FakeFiles files;
-    FakeProbe probe;
+    FakeCheckFileSystem files;
+    FakeSystemProbe probe;
     probe.refused = {{1280, 1024}};
     probe.driveK = u"\\??\\C:\\Apps";
     const auto result = CheckBytes(Menu({"-e \"C:\\a.exe\"\n-r \"1280:1024\"\n", "-e \"C:\\b.exe\"\n-r \"1280:1024\"\n",

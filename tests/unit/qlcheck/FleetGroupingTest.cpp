@@ -13,7 +13,7 @@ std::string Menu(const std::string& caption, const std::string& program, const s
 }
 
 struct Fleet {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     FleetBuilder builder;
 
     void Add(const std::string& name, const std::string& bytes) {

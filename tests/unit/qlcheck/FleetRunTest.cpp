@@ -11,7 +11,7 @@ namespace {
 
 // Folders by their paths, each with its entries' paths; identities by path (a link is a path
 // with the identity of its target). Paths without an identity have none.
-class FakeFolders : public MenuFolders {
+class FakeMenuFolders : public MenuFolders {
 public:
     bool IsFolder(std::u16string_view name) override { return folders.count(std::u16string(name)) != 0; }
     FolderListing List(std::u16string_view folder, std::size_t keep) override {
@@ -38,7 +38,7 @@ public:
 };
 
 // Keeps what the run hands it.
-class KeptFleet : public FleetWriter {
+class FakeFleetWriter : public FleetWriter {
 public:
     bool Menu(std::size_t index, const MenuSummary& summary, const CheckResult* result) override {
         EXPECT_EQ(index, records.size());
@@ -57,12 +57,12 @@ public:
 const std::string kMenu = "-c \"Kiosk\"\n[Default]\n-e \"run.exe\"\n-b \"pic.bmp\"\n-m \"kdir\"\n[DefaultEnd]\n";
 
 struct Desk {
-    MemoryConfigFiles api;
-    FakeFiles files;
-    FakeFolders folders;
-    FakeProbe probe;
+    FakeConfigFiles api;
+    FakeCheckFileSystem files;
+    FakeMenuFolders folders;
+    FakeSystemProbe probe;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, &probe};
-    KeptFleet writer;
+    FakeFleetWriter writer;
 
     Desk() { system.folders = &folders; }
     void Menu(const std::u16string& path, std::uint64_t identity, const std::string& bytes = kMenu) {
@@ -160,9 +160,9 @@ TEST(FleetRun, NoMenuAtAllIsNoSuccess) {
 }
 
 TEST(FleetRun, AWriterThatFailsStopsTheRun) {
-    struct Failing : KeptFleet {
+    struct Failing : FakeFleetWriter {
         bool Menu(std::size_t index, const MenuSummary& summary, const CheckResult* result) override {
-            KeptFleet::Menu(index, summary, result);
+            FakeFleetWriter::Menu(index, summary, result);
             return false;
         }
     } failing;

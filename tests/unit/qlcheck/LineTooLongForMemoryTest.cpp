@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "Printers.h"
 #include "ViewCallPrinters.h"
 #include "config/ConfigurationReader.h"
@@ -58,7 +58,7 @@ struct NoFiles : CheckFileSystem {
 
 TEST(LineTooLongForMemory, EndsTheReadingAndDropsTheCutLine) {
     const std::string bytes = "a\n\nc\n" + kHugeLine + "\nb\n";
-    testing::MemorySource source(bytes);
+    testing::FakeByteSource source(bytes);
     RawLine line;
     std::vector<std::size_t> lengths;
     {
@@ -73,7 +73,7 @@ TEST(LineTooLongForMemory, EndsTheReadingAndDropsTheCutLine) {
 }
 
 TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
-    testing::MemoryConfigFiles api;
+    testing::FakeConfigFiles api;
     api.AddFile(u"menu.txt", "-q \"Quit\"\n[Default]\n-e \"C:\\a.exe\"\n[DefaultEnd]\n" + kHugeLine +
                                  "\n-k \"1:2:3\"\n[Default]\n-e \"C:\\b.exe\"\n[DefaultEnd]\n");
     RecordingView view;
@@ -101,7 +101,7 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
 // nothing of it as a value.
 TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
     for (const std::size_t before : {std::size_t{0}, WarningList::kDefaultLimit + 5}) {
-        testing::MemoryConfigFiles api;
+        testing::FakeConfigFiles api;
         std::string ignoredLines;
         for (std::size_t n = 0; n < before; ++n) ignoredLines += "x\n";
         api.AddFile(u"menu.txt",
@@ -138,7 +138,7 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
 TEST(LineTooLongForMemory, ALineThatFitsOnceIsReadAndCheckedWhole) {
     const std::size_t length = kMemoryLimit * 2 / 5;
     const std::string line = "[default " + std::string(length, 'x') + " -c \"A\"";
-    testing::MemoryConfigFiles api;
+    testing::FakeConfigFiles api;
     api.AddFile(u"menu.txt", line + "\n-q \"Quit\"\n");
     NoFiles files;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
@@ -160,7 +160,7 @@ TEST(LineTooLongForMemory, ALineThatFitsOnceIsReadAndCheckedWhole) {
 // A line of quotes that fits the reader is checked whole within the same memory: the check
 // keeps nothing for each quote.
 TEST(LineTooLongForMemory, ALineOfQuotesThatFitsIsCheckedWhole) {
-    testing::MemoryConfigFiles api;
+    testing::FakeConfigFiles api;
     // Its u16 text fits the limit; eight bytes a quote would not.
     api.AddFile(u"menu.txt", std::string(kMemoryLimit / 5, '"') + "\n-c \"A\"\n");
     NoFiles files;
@@ -189,7 +189,7 @@ TEST(LineTooLongForMemory, QlcheckSaysSoWhereverMemoryRunsOut) {
             std::vector<std::u16string> args = {u"menu.txt"};
             if (json) args.insert(args.begin(), u"--json");
             const auto run = [&](std::size_t failAt, std::string& out, std::string& error, bool& failed) {
-                testing::MemoryConfigFiles api;
+                testing::FakeConfigFiles api;
                 api.AddFile(u"menu.txt", menu);
                 QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
                 const FailingAllocation failing(failAt);

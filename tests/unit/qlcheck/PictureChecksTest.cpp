@@ -75,7 +75,7 @@ std::string Bitmap(std::uint32_t infoSize, std::uint32_t width, std::uint32_t he
            std::string(28, '\0');
 }
 
-class FakeDecoder : public PictureDecoder {
+class FakePictureDecoder : public PictureDecoder {
 public:
     bool Decodes(std::u16string_view path) override {
         asked.emplace_back(path);
@@ -128,7 +128,7 @@ TEST(PictureChecks, EachPictureTheLauncherCannotShowHasItsWarning) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeFiles files;
+        FakeCheckFileSystem files;
         files.File(u"pic", c.bytes);
         const auto result = CheckBytes(Block("-b \"pic\"\n"), files);
         const std::vector<Warning>& kept = result->warnings.kept();
@@ -143,7 +143,7 @@ TEST(PictureChecks, EachPictureTheLauncherCannotShowHasItsWarning) {
 }
 
 TEST(PictureChecks, AFileOverTheLaunchersReadingLimitIsTooLarge) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"huge.png", PngHeader(100, 100) + std::string(kMaxPictureFileBytes, '\0'));
     const auto result = CheckBytes(Block("-b \"huge.png\"\n"), files);
     ASSERT_EQ(result->warnings.kept().size(), 1u);
@@ -153,7 +153,7 @@ TEST(PictureChecks, AFileOverTheLaunchersReadingLimitIsTooLarge) {
 
 TEST(PictureChecks, AFileOverTheLaunchersReadingLimitIsTooLargeWhateverItsStartHolds) {
     // The launcher never reads it, so its frame header behind the first bytes is not missed.
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"huge.jpg", Jpeg(100, 100, LargeProfile()) + std::string(kMaxPictureFileBytes, '\0'));
     const auto result = CheckBytes(Block("-b \"huge.jpg\"\n"), files);
     ASSERT_EQ(result->warnings.kept().size(), 1u);
@@ -161,16 +161,16 @@ TEST(PictureChecks, AFileOverTheLaunchersReadingLimitIsTooLargeWhateverItsStartH
 }
 
 // Hands out the bytes of every file but one, for which memory runs out.
-class FilesOutOfMemory : public FakeFiles {
+class FakeOutOfMemoryCheckFileSystem : public FakeCheckFileSystem {
 public:
     std::string ReadStart(std::u16string_view path, std::size_t count) override {
         if (path == u"big.png") throw std::bad_alloc();
-        return FakeFiles::ReadStart(path, count);
+        return FakeCheckFileSystem::ReadStart(path, count);
     }
 };
 
 TEST(PictureChecks, RunningOutOfMemoryOnAPictureIsItsWarningAndTheCheckGoesOn) {
-    FilesOutOfMemory files;
+    FakeOutOfMemoryCheckFileSystem files;
     files.File(u"big.png", PngHeader(10, 10)).File(u"small.png", PngHeader(20, 10));
     const auto result = CheckBytes(Block("-b \"big.png\"\n") + Block("-b \"small.png\"\n"), files);
     ASSERT_EQ(result->warnings.kept().size(), 1u);
@@ -182,7 +182,7 @@ TEST(PictureChecks, RunningOutOfMemoryOnAPictureIsItsWarningAndTheCheckGoesOn) {
 }
 
 TEST(PictureChecks, ATurnedPictureIsReportedAsItIsShown) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"turned.jpg", Jpeg(300, 200, ExifOrientation(6)))
         .File(u"mirrored.jpg", Jpeg(300, 200, ExifOrientation(2)))
         .File(u"plain.jpg", Jpeg(300, 200));
@@ -200,7 +200,7 @@ TEST(PictureChecks, ATurnedPictureIsReportedAsItIsShown) {
               "JPEG, 300 x 200 pixels (read from its header; qlcheck did not decode it)");
 
     // The JSON report has the size as shown and the orientation where it is not upright.
-    MemoryConfigFiles api;
+    FakeConfigFiles api;
     api.AddFile(u"menu.txt", menu);
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr};
     std::string out;
@@ -216,7 +216,7 @@ TEST(PictureChecks, ATurnedPictureIsReportedAsItIsShown) {
 }
 
 TEST(PictureChecks, ThePixelLimitCountsPixelsWhicheverWayThePictureIsTurned) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"tall.jpg", Jpeg(1024, 4096, ExifOrientation(8)))
         .File(u"over.jpg", Jpeg(1024, 4097, ExifOrientation(8)));
     const auto result = CheckBytes(Block("-b \"tall.jpg\"\n") + Block("-b \"over.jpg\"\n"), files);
@@ -227,7 +227,7 @@ TEST(PictureChecks, ThePixelLimitCountsPixelsWhicheverWayThePictureIsTurned) {
 }
 
 TEST(PictureChecks, TheReportGivesFormatSizeAndWhetherItWasDecoded) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"icon.png", PngHeader(96, 64)).File(u"close.gif", Gif(true)).File(u"bad.png", PngHeader(1, 1));
     const std::string menu = "-x \"close.gif\"\n" + Block("-b \"icon.png\"\n") + Block("-b \"bad.png\"\n");
 
@@ -243,7 +243,7 @@ TEST(PictureChecks, TheReportGivesFormatSizeAndWhetherItWasDecoded) {
     EXPECT_NE(text.find("Pictures\n  Close  \"close.gif\": GIF, 2 x 2 pixels"), std::string::npos) << text;
     EXPECT_NE(text.find("  1      \"icon.png\": PNG, 96 x 64 pixels"), std::string::npos) << text;
 
-    FakeDecoder decoder;
+    FakePictureDecoder decoder;
     decoder.refused = {u"bad.png"};
     const auto decoded = CheckBytes(menu, files, nullptr, &decoder);
     EXPECT_EQ(DescribePicture(*decoded->checks[0].picture), "PNG, 96 x 64 pixels (loaded as the launcher loads it)");
@@ -254,9 +254,9 @@ TEST(PictureChecks, TheReportGivesFormatSizeAndWhetherItWasDecoded) {
 }
 
 TEST(PictureChecks, PicturesThatCannotBeShownAreNotHandedToTheLoader) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     files.File(u"bomb.png", PngHeader(60000, 60000)).File(u"pic.webp", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16));
-    FakeDecoder decoder;
+    FakePictureDecoder decoder;
     CheckBytes(Block("-b \"bomb.png\"\n") + Block("-b \"pic.webp\"\n") + Block("-b \"gone.png\"\n"), files, nullptr,
                &decoder);
     EXPECT_TRUE(decoder.asked.empty());

@@ -80,7 +80,7 @@ TEST(PreviewViews, BothViewsForwardEveryCallToBoth) {
 
 // The preview's window: records the reader's calls and the background colour of the followed
 // settings as it stands at each.
-class FollowingView : public RecordingView {
+class FakeFollowingLauncherView : public RecordingView {
 public:
     void SetCaptionText(std::u16string_view text) override {
         Note();
@@ -102,7 +102,7 @@ private:
 };
 
 // Records what qlcheck hands the drawing side; the window's view records the reader's calls.
-class FakePreview : public MenuPreview {
+class FakeMenuPreview : public MenuPreview {
 public:
     LauncherView* Prepare(const PreviewRequest& request, std::string& error) override {
         prepared = request;
@@ -132,7 +132,7 @@ public:
     std::optional<Rgb> background;
     std::vector<std::string> screens;  // each screen drawn, by its first entry's program
     int cleared = 0;
-    FollowingView window;
+    FakeFollowingLauncherView window;
 };
 
 struct Outcome {
@@ -144,9 +144,9 @@ struct Outcome {
 constexpr const char* kMenu = "-k \"1:2:3\"\n[Default]\n-e \"C:\\a.exe\"\n-t \"A\"\n[DefaultEnd]\n[default]\n";
 
 Outcome RunWith(const std::vector<std::u16string>& args, MenuPreview* preview) {
-    MemoryConfigFiles api;
+    FakeConfigFiles api;
     api.AddFile(u"menu.txt", kMenu);
-    FakeFiles files;
+    FakeCheckFileSystem files;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr, false,
                          preview};
     Outcome run;
@@ -155,7 +155,7 @@ Outcome RunWith(const std::vector<std::u16string>& args, MenuPreview* preview) {
 }
 
 TEST(Preview, OptionsReachTheDrawingSideAndTheReaderFillsItsWindow) {
-    FakePreview preview;
+    FakeMenuPreview preview;
     const Outcome run =
         RunWith({u"--size", u"1280x1024", u"--preview", u"out.BMP", u"--all-available", u"menu.txt"}, &preview);
     ASSERT_TRUE(preview.prepared);
@@ -179,7 +179,7 @@ TEST(Preview, OptionsReachTheDrawingSideAndTheReaderFillsItsWindow) {
 }
 
 TEST(Preview, DefaultsToThePngOfTheLaunchersModeWithAvailabilityAsHere) {
-    FakePreview preview;
+    FakeMenuPreview preview;
     RunWith({u"--json", u"--preview", u"a.png", u"-f", u"menu.txt"}, &preview);
     ASSERT_TRUE(preview.prepared);
     EXPECT_EQ(preview.prepared->format, PictureFormat::Png);
@@ -206,7 +206,7 @@ TEST(Preview, OptionsItCannotUseAreAUsageErrorThatNamesThem) {
         {{u"menu.txt", u"--preview"}, "--preview needs the picture's file name"},
     };
     for (const auto& c : cases) {
-        FakePreview preview;
+        FakeMenuPreview preview;
         const Outcome run = RunWith(c.args, &preview);
         EXPECT_EQ(run.exitCode, kQlcheckUsage);
         EXPECT_EQ(run.error.rfind("qlcheck: " + c.problem, 0), 0u) << run.error;
@@ -224,14 +224,14 @@ TEST(Preview, WithoutWindowsItSaysSoAndReadsNothing) {
 }
 
 TEST(Preview, APictureThatCannotBeMadeIsExitTwoWithTheReason) {
-    FakePreview cannotPrepare;
+    FakeMenuPreview cannotPrepare;
     cannotPrepare.prepareError = "no QLauncher.exe\n";
     const Outcome unprepared = RunWith({u"--preview", u"out.png", u"menu.txt"}, &cannotPrepare);
     EXPECT_EQ(unprepared.exitCode, kQlcheckNoPicture);
     EXPECT_EQ(unprepared.error, "no QLauncher.exe\n");
     EXPECT_FALSE(cannotPrepare.finishedWith);
 
-    FakePreview cannotWrite;
+    FakeMenuPreview cannotWrite;
     cannotWrite.finishError = "cannot write\n";
     const Outcome unwritten = RunWith({u"--preview", u"out.png", u"menu.txt"}, &cannotWrite);
     EXPECT_EQ(unwritten.exitCode, kQlcheckNoPicture);
@@ -239,7 +239,7 @@ TEST(Preview, APictureThatCannotBeMadeIsExitTwoWithTheReason) {
     EXPECT_NE(unwritten.out.find("Entries"), std::string::npos) << "the report is still printed";
 
     // A menu that cannot be opened draws nothing: the report says why.
-    FakePreview unopened;
+    FakeMenuPreview unopened;
     const Outcome missing = RunWith({u"--preview", u"out.png", u"gone.txt"}, &unopened);
     EXPECT_EQ(missing.exitCode, kQlcheckNotOpened);
     EXPECT_FALSE(unopened.finishedWith);
@@ -258,11 +258,11 @@ struct PageRun {
 };
 
 PageRun RunFleetPage(const std::vector<std::u16string>& args, MenuPreview* preview, bool canWrite = true) {
-    MemoryConfigFiles api;
+    FakeConfigFiles api;
     api.AddFile(u"a.txt", "[Default]\n-e \"C:\\a.exe\"\n-t \"<A>\"\n[DefaultEnd]\n");
     api.AddFile(u"b.txt", "! the same look\n[Default]\n-e \"C:\\a.exe\"\n-t \"<A>\"\n[DefaultEnd]\n");
     api.AddFile(u"c.txt", "[Default]\n-e \"C:\\c.exe\"\n[DefaultEnd]\n[default]\n");
-    FakeFiles files;
+    FakeCheckFileSystem files;
     PageRun page;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr, false,
                          preview};
@@ -276,7 +276,7 @@ PageRun RunFleetPage(const std::vector<std::u16string>& args, MenuPreview* previ
 }
 
 TEST(Preview, AFleetsPageDrawsEachLookOnceInOneWindow) {
-    FakePreview preview;
+    FakeMenuPreview preview;
     const PageRun page =
         RunFleetPage({u"--report", u"fleet.html", u"a.txt", u"b.txt", u"c.txt", u"absent.txt"}, &preview);
     EXPECT_EQ(page.run.exitCode, kQlcheckNotOpened) << page.run.error;
@@ -295,7 +295,7 @@ TEST(Preview, AFleetsPageDrawsEachLookOnceInOneWindow) {
     EXPECT_EQ(page.run.out, plain.run.out);
     EXPECT_TRUE(plain.written.empty());
 
-    FakePreview here;
+    FakeMenuPreview here;
     RunFleetPage({u"--check-here", u"--report", u"fleet.html", u"a.txt", u"c.txt"}, &here);
     ASSERT_TRUE(here.prepared);
     EXPECT_FALSE(here.prepared->allAvailable);
@@ -308,7 +308,7 @@ TEST(Preview, AFleetsPageWithoutWindowsHasNoScreensAndAPageThatCannotBeWrittenIs
     EXPECT_EQ(Occurrences(native.written.at(u"fleet.html"), "<img "), 0u);
     EXPECT_NE(native.written.at(u"fleet.html").find("No screens:"), std::string::npos);
 
-    FakePreview preview;
+    FakeMenuPreview preview;
     const PageRun full = RunFleetPage({u"--report", u"fleet.html", u"a.txt"}, &preview, false);
     EXPECT_EQ(full.run.exitCode, kQlcheckNotWritten);
     EXPECT_NE(full.run.error.find("cannot write the page to \"fleet.html\": the disk is full"), std::string::npos)

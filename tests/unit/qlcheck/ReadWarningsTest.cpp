@@ -23,7 +23,7 @@ class EachWarning : public ::testing::TestWithParam<WarningFixture> {};
 
 TEST_P(EachWarning, IsTheOnlyWarningOfItsFile) {
     const WarningFixture& fixture = GetParam();
-    FakeFiles files;
+    FakeCheckFileSystem files;
     AddFixtureFiles(files);
     const auto result = CheckBytes(fixture.file, files);
     ASSERT_TRUE(result->opened);
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, EachWarning, ::testing::ValuesIn(WarningFixtu
 class CleanFile : public ::testing::TestWithParam<CleanFixture> {};
 
 TEST_P(CleanFile, HasNoWarnings) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     AddFixtureFiles(files);
     const auto result = CheckBytes(GetParam().file, files);
     ASSERT_TRUE(result->opened);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFile, ::testing::ValuesIn(CleanFixtures(
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadWarnings, ComeInLineOrderWithTheFileChecksAmongThem) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     const auto result = CheckBytes("-x \"gone.bmp\"\n-e \"C:\\a.exe\"\n[default]\n", files);
     EXPECT_EQ(Codes(*result), (std::vector<Seen>{{1, "image-missing"}, {2, "outside-block"}, {3, "not-a-marker"}}));
 }
@@ -58,7 +58,7 @@ TEST(ReadWarnings, ComeInLineOrderWithTheFileChecksAmongThem) {
 // A NUL cuts the rest of its piece; when the next piece of the same line starts with a NUL,
 // that NUL ends the reading inside the line, not at the start of one.
 TEST(ReadWarnings, NameANulThatStartsAPieceOfALine) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     const std::string start = "-c \"A\"";
     const std::string line = start + '\0' + std::string(LineReader::kPieceSize - start.size() - 1, 'x') + '\0';
     const auto result = CheckBytes(line + "-q \"B\"\n", files);
@@ -74,7 +74,7 @@ TEST(ReadWarnings, EachOfThousandsOfRepeatedNamesOnALongLineIsAWord) {
     constexpr std::size_t kWords = 10000;
     std::string line(4 * kWords, 'a');
     for (std::size_t n = 0; n < kWords; ++n) line += " -cx";
-    FakeFiles files;
+    FakeCheckFileSystem files;
     const auto result = CheckBytes(line + "\n-q \"Quit\"\n", files);
     EXPECT_EQ(result->warnings.kept().size() + result->warnings.dropped(), kWords - 1);
     for (const Warning& w : result->warnings.kept()) {
@@ -84,7 +84,7 @@ TEST(ReadWarnings, EachOfThousandsOfRepeatedNamesOnALongLineIsAWord) {
 }
 
 TEST(ReadWarnings, NameTheValueInForceAfterALaterBlockFellOnTheLastEntry) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     std::string file = NineBlocks();
     file.insert(file.find("-t \"T8\""), "-e \"C:\\eight.exe\"\n");
     file.insert(file.find("-t \"T9\""), "-e \"C:\\nine.exe\"\n");
@@ -96,7 +96,7 @@ TEST(ReadWarnings, NameTheValueInForceAfterALaterBlockFellOnTheLastEntry) {
 }
 
 TEST(ReadWarnings, KeepAFixedNumberAndCountTheRest) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     std::string file;
     for (int n = 0; n < 1500; ++n) file += "junk\n";
     const auto result = CheckBytes(file, files);
@@ -105,7 +105,7 @@ TEST(ReadWarnings, KeepAFixedNumberAndCountTheRest) {
 }
 
 TEST(ReadWarnings, RecordWhereEachSettingCameFrom) {
-    FakeFiles files;
+    FakeCheckFileSystem files;
     AddFixtureFiles(files);
     const auto result = CheckBytes("-c \"A\"\n-k \"1:2:3\"\n-c \"B\" -x \"c.bmp\"\n" +
                                        Block("-m \"D:\\Apps\"\n-e \"K:\\run.exe /x\"\n-t \"T\"\n-r \"800:600\"\n"),

@@ -22,7 +22,7 @@ struct Load {
 };
 
 std::unique_ptr<Load> LoadBytes(const std::string& bytes, ReadObserver* observer) {
-    MemoryConfigFiles api;
+    FakeConfigFiles api;
     api.AddFile(u"menu.txt", bytes);
     auto load = std::make_unique<Load>();
     LoadConfiguration(u"-f \"menu.txt\"", load->view, api, load->entries, load->config, observer);

@@ -17,9 +17,9 @@ struct Outcome {
 };
 
 Outcome RunWith(const std::vector<std::u16string>& args, const std::string& menu, bool colour = false) {
-    MemoryConfigFiles api;
+    FakeConfigFiles api;
     api.AddFile(u"menu.txt", menu);
-    FakeFiles files;
+    FakeCheckFileSystem files;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files, nullptr, colour};
     Outcome run;
     run.exitCode = RunQlcheck(args, system, run.out, run.error);
@@ -212,9 +212,9 @@ TEST(JsonReport, AddsTheWarningsAndCountsTheOnesLeftOut) {
 // One menu's report goes out in one piece once it is whole; many menus' as each is checked, and
 // a piece that cannot be written ends the run.
 TEST(Qlcheck, TheReportGoesToTheSinkWholeForOneMenuAndMenuByMenuForMany) {
-    MemoryConfigFiles api;
+    FakeConfigFiles api;
     api.AddFile(u"menu.txt", "-c \"Menu\"\n");
-    FakeFiles files;
+    FakeCheckFileSystem files;
     QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
     for (const bool json : {false, true}) {
         std::vector<std::u16string> args = {u"menu.txt"};

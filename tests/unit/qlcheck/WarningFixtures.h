@@ -87,7 +87,9 @@ inline const std::vector<WarningFixture>& WarningFixtures() {
 }
 
 // The files the fixtures name, all in order (any other path is missing).
-inline void AddFixtureFiles(FakeFiles& files) { files.File(u"cat.bmp").File(u"c.bmp").Directory(u"D:\\Apps"); }
+inline void AddFixtureFiles(FakeCheckFileSystem& files) {
+    files.File(u"cat.bmp").File(u"c.bmp").Directory(u"D:\\Apps");
+}
 
 struct CleanFixture {
     const char* name;

@@ -8,14 +8,8 @@
 
 namespace {
 
-class LineSink : public ql::TraceSink {
-public:
-    void Write(std::u16string_view line) override { lines.push_back(ql::test::Narrow(line)); }
-    std::vector<std::string> lines;
-};
-
 TEST(CutReadingTraceTest, OnlyAReadingCutForLackOfMemoryOrByAFailedReadIsTracedWithItsLine) {
-    LineSink sink;
+    ql::test::FakeTraceSink sink;
     ql::TraceCutReading(std::nullopt, sink);
     for (const ql::ReadEnd reason : {ql::ReadEnd::EndOfData, ql::ReadEnd::EndOfFileMarker, ql::ReadEnd::NulLine}) {
         ql::TraceCutReading(ql::ReadEndEvent{reason, 3, false}, sink);

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "MemoryFiles.h"
+#include "ConfigFakes.h"
 #include "ui/MenuPictures.h"
 
 namespace ql {
 namespace {
 
 std::vector<std::u16string> PicturesOf(const std::string& menu) {
-    testing::MemoryConfigFiles files;
+    testing::FakeConfigFiles files;
     files.AddFile(u"menu.txt", menu);
     return MenuPictures(u"-f \"menu.txt\"", files);
 }
@@ -28,7 +28,7 @@ TEST(MenuPictures, CloseAndBannerAsReadThenEntriesInOrderEachOnce) {
 }
 
 TEST(MenuPictures, NoneWhenTheMenuDoesNotOpen) {
-    testing::MemoryConfigFiles files;
+    testing::FakeConfigFiles files;
     EXPECT_TRUE(MenuPictures(u"-f \"missing.txt\"", files).empty());
     EXPECT_TRUE(MenuPictures(u"", files).empty());
 }

@@ -1,6 +1,6 @@
 #include "tools/qlcheck/win32/PreviewDrawing.h"
 
-#include <memory>
+#include "win32/framework/Handle.h"
 
 namespace ql::win32 {
 
@@ -63,21 +63,14 @@ void DrawCaptionBar(HWND window, HDC dc, int width, int height) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    const HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
-    const HGDIOBJ oldFont = SelectObject(dc, font);
+    const CFont font(CreateFontIndirectW(&metrics.lfCaptionFont));
+    const HGDIOBJ oldFont = SelectObject(dc, font.get());
     SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
     SetBkMode(dc, TRANSPARENT);
     text.left += 2;
     DrawTextW(dc, title, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
-    DeleteObject(SelectObject(dc, oldFont));
+    SelectObject(dc, oldFont);
 }
-
-struct DcDeleter {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-struct ObjectDeleter {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
 
 // One control paints itself into a picture of its own size that starts as what lies beneath
 // it, at the origin as on a screen (the controls clip to their rectangle in device
@@ -85,9 +78,9 @@ struct ObjectDeleter {
 void DrawControl(HWND control, HDC dc, const RECT& place) {
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
-    const std::unique_ptr<HDC__, DcDeleter> own(CreateCompatibleDC(dc));
-    const std::unique_ptr<void, ObjectDeleter> picture(CreateCompatibleBitmap(dc, width, height));
-    if (own == nullptr || picture == nullptr) return;
+    const CMemoryDc own(CreateCompatibleDC(dc));
+    const CBitmap picture(CreateCompatibleBitmap(dc, width, height));
+    if (!own || !picture) return;
     const HGDIOBJ old = SelectObject(own.get(), picture.get());
     BitBlt(own.get(), 0, 0, width, height, dc, place.left, place.top, SRCCOPY);
     SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.get()), PRF_CLIENT | PRF_ERASEBKGND);
@@ -126,10 +119,9 @@ std::optional<ScreenPixels> DrawMaximisedWindow(HWND window, PixelSize screen) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const std::unique_ptr<void, ObjectDeleter> picture(
-        CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const std::unique_ptr<HDC__, DcDeleter> dc(CreateCompatibleDC(nullptr));
-    if (picture == nullptr || dc == nullptr || bits == nullptr) return std::nullopt;
+    const CBitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const CMemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!picture || !dc || bits == nullptr) return std::nullopt;
     const HGDIOBJ oldBitmap = SelectObject(dc.get(), picture.get());
 
     const int captionHeight = MaximisedCaptionHeight(window);

@@ -45,25 +45,20 @@ void InitCommonControlsOfContext() {
 
 }  // namespace
 
-LauncherResources::~LauncherResources() {
-    if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
-    if (module_ != nullptr) FreeLibrary(module_);
-}
-
 bool LauncherResources::Load(std::string& error) {
     wchar_t self[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::u16string path(AsUtf16(std::wstring_view(self, length < MAX_PATH ? length : 0)));
     path.erase(path.find_last_of(u"\\/") + 1);
     path += u"QLauncher.exe";
-    module_ = LoadLibraryExW(AsWide(path.c_str()), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (module_ != nullptr) {
+    module_.Reset(LoadLibraryExW(AsWide(path.c_str()), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    if (module_) {
         ACTCTXW manifest{};
         manifest.cbSize = sizeof(manifest);
         manifest.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
         manifest.lpSource = AsWide(path.c_str());
         manifest.lpResourceName = MAKEINTRESOURCEW(1);  // CREATEPROCESS_MANIFEST_RESOURCE_ID
-        context_ = CreateActCtxW(&manifest);
+        context_.Reset(CreateActCtxW(&manifest));
         return true;
     }
     error =
@@ -110,7 +105,8 @@ void CPreviewDlg::Clear() {
     for (const MadeControl& made : made_) {
         const auto given = reinterpret_cast<HANDLE>(
             SendMessageW(made.control, made.imageMessage, IMAGE_BITMAP, reinterpret_cast<LPARAM>(made.image)));
-        if (given != nullptr && given != made.image) DeleteObject(given);
+        // The picture a menu gave the control is the preview's to delete.
+        const CBitmap menuPicture(given != made.image ? static_cast<HBITMAP>(given) : nullptr);
         SetWindowTextW(made.control, made.text.c_str());
         EnableWindow(made.control, (made.style & WS_DISABLED) == 0);
         ShowWindow(made.control, (made.style & WS_VISIBLE) != 0 ? SW_SHOWNA : SW_HIDE);

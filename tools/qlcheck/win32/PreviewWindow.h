@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "win32/framework/Dialog.h"
+#include "win32/framework/Handle.h"
 #include "win32/platform/LauncherLook.h"
 
 namespace ql::win32 {
@@ -19,19 +20,16 @@ namespace ql::win32 {
 class LauncherResources {
 public:
     LauncherResources() = default;
-    ~LauncherResources();
-    LauncherResources(const LauncherResources&) = delete;
-    LauncherResources& operator=(const LauncherResources&) = delete;
 
     // Loads the QLauncher.exe in qlcheck.exe's folder; false with the reason in error.
     bool Load(std::string& error);
-    HMODULE module() const { return module_; }
+    HMODULE module() const { return module_.get(); }
     // The launcher's activation context; INVALID_HANDLE_VALUE when its exe has no manifest.
-    HANDLE context() const { return context_; }
+    HANDLE context() const { return context_.get(); }
 
 private:
-    HMODULE module_ = nullptr;
-    HANDLE context_ = INVALID_HANDLE_VALUE;
+    CModule module_;
+    CActivationContext context_;  // released before the module it was made from
 };
 
 class CPreviewDlg final : public CDialog {

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <utility>
+
+#include "win32/framework/Handle.h"
 #include "win32/platform/WideText.h"
 #include "win32/platform/Win32ConfigFiles.h"
 
@@ -33,14 +36,11 @@ NotOpened ReasonForError(DWORD error, std::u16string_view path) {
 }  // namespace
 
 OpenedFile OpenMenuFile(std::u16string_view path) {
-    const HANDLE file = OpenConfigFileHandle(path);
-    if (file == INVALID_HANDLE_VALUE) return ReasonForError(GetLastError(), path);
+    CFileHandle file = OpenConfigFileHandle(path);
+    if (!file) return ReasonForError(GetLastError(), path);
     // A device, pipe or console is closed again unread: reading one could wait forever.
-    if (GetFileType(file) != FILE_TYPE_DISK) {
-        CloseHandle(file);
-        return NotOpened::NotRegularFile;
-    }
-    return OpenedFile{ReadConfigFile(file)};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return NotOpened::NotRegularFile;
+    return OpenedFile{ReadConfigFile(std::move(file))};
 }
 
 }  // namespace ql::win32

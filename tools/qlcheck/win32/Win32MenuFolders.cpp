@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "win32/framework/Handle.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {
@@ -35,8 +36,9 @@ FolderListing Win32MenuFolders::List(std::u16string_view folder, std::size_t kee
     std::u16string base(folder);
     if (!base.empty() && base.back() != u'\\' && base.back() != u'/' && base.back() != u':') base += u'\\';
     WIN32_FIND_DATAW found{};
-    const HANDLE search = HasNul(folder) ? INVALID_HANDLE_VALUE : FindFirstFileW(WideCopy(base + u"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
+    const CFindHandle search(HasNul(folder) ? INVALID_HANDLE_VALUE
+                                            : FindFirstFileW(WideCopy(base + u"*").c_str(), &found));
+    if (!search) {
         listing.problem = ListingProblem(GetLastError());
         return listing;
     }
@@ -47,9 +49,8 @@ FolderListing Win32MenuFolders::List(std::u16string_view folder, std::size_t kee
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || IsMenuFileName(name)) {
             names.Add(base + std::u16string(name));
         }
-    } while (FindNextFileW(search, &found));
+    } while (FindNextFileW(search.get(), &found));
     const DWORD error = GetLastError();
-    FindClose(search);
     if (error != ERROR_NO_MORE_FILES) {
         listing.problem = ListingProblem(error);
         return listing;
@@ -63,12 +64,12 @@ std::optional<FileIdentity> Win32MenuFolders::Identity(std::u16string_view name)
     if (name.empty() || HasNul(name)) return std::nullopt;
     // No access asked for, and shared with everyone: only the file's identity is read, from
     // a file or a folder, without disturbing a program that holds it.
-    const HANDLE file = CreateFileW(WideCopy(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    const CFileHandle file(CreateFileW(WideCopy(name).c_str(), 0,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool known = GetFileInformationByHandle(file, &info) != 0;
-    CloseHandle(file);
+    const bool known = GetFileInformationByHandle(file.get(), &info) != 0;
     if (!known) return std::nullopt;
     return FileIdentity{info.dwVolumeSerialNumber,
                         (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};

@@ -2,44 +2,49 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "tools/qlcheck/wording/Utf8.h"
+#include "win32/framework/Handle.h"
+#include "win32/platform/SystemMessage.h"
 #include "win32/platform/WideText.h"
 
 namespace ql::win32 {
 
 namespace {
 
-// The system's words for an error number, without the line end it adds.
+// The system's words for an error number, or its number when the system has none.
 std::string SystemErrorText(DWORD code) {
-    wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    if (length == 0) return "error " + std::to_string(code);
-    std::string words = ToUtf8(AsUtf16(std::wstring_view(text, length)));
-    LocalFree(text);
-    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == ' ')) words.pop_back();
-    return words;
+    const std::u16string words = SystemMessage(code);
+    return words.empty() ? "error " + std::to_string(code) : ToUtf8(words);
+}
+
+// Creates the file with the bytes in it and closes it: the error of the first step that
+// failed (a write may fail only as the file closes), 0 when none did. A write that ends short
+// without an error of its own still fails.
+DWORD WriteAndClose(const wchar_t* path, std::string_view bytes, bool& created) {
+    CFileHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return GetLastError();
+    created = true;
+    DWORD written = 0;
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+        return GetLastError();
+    if (written != bytes.size()) {
+        const DWORD error = GetLastError();
+        return error != 0 ? error : ERROR_WRITE_FAULT;
+    }
+    return file.Close() ? 0 : GetLastError();
 }
 
 }  // namespace
 
 bool WriteWholeFile(std::u16string_view path, std::string_view bytes, std::string& reason) {
     const WideCopy widePath(path);
-    const HANDLE file =
-        CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        reason = SystemErrorText(GetLastError());
-        return false;
-    }
-    DWORD written = 0;
-    const bool wrote =
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-    if (!wrote) reason = SystemErrorText(GetLastError());
-    const bool closed = CloseHandle(file);
-    if (wrote && !closed) reason = SystemErrorText(GetLastError());
-    if (wrote && closed) return true;
-    DeleteFileW(widePath.c_str());
+    bool created = false;
+    const DWORD error = WriteAndClose(widePath.c_str(), bytes, created);
+    if (error == 0) return true;
+    reason = SystemErrorText(error);
+    if (created) DeleteFileW(widePath.c_str());
     return false;
 }
 

@@ -17,9 +17,9 @@ namespace ql::testing {
 
 // Gives the bytes in reads of at most maxRead bytes; after failAfter bytes it fails (returns
 // 0 and tells why) once, as a read error mid-file would, and would then go on.
-class MemorySource : public ByteSource {
+class FakeByteSource : public ByteSource {
 public:
-    explicit MemorySource(std::string_view bytes, std::size_t maxRead = SIZE_MAX, std::size_t failAfter = SIZE_MAX)
+    explicit FakeByteSource(std::string_view bytes, std::size_t maxRead = SIZE_MAX, std::size_t failAfter = SIZE_MAX)
         : bytes_(bytes), maxRead_(maxRead), failAfter_(failAfter) {}
 
     std::size_t Read(std::uint8_t* buffer, std::size_t size) override {
@@ -48,7 +48,7 @@ private:
     bool failed_ = false;
 };
 
-class MemoryConfigFiles : public ConfigFiles {
+class FakeConfigFiles : public ConfigFiles {
 public:
     void AddFile(std::u16string path, std::string bytes) { files_[std::move(path)] = std::move(bytes); }
 
@@ -56,7 +56,7 @@ public:
         openedPaths.emplace_back(path);
         const auto file = files_.find(std::u16string(path));
         if (file == files_.end()) return nullptr;
-        return std::make_unique<MemorySource>(file->second);
+        return std::make_unique<FakeByteSource>(file->second);
     }
     const CodePage& AnsiCodePage() override { return codePage ? *codePage : Windows1252(); }
 

@@ -3,7 +3,7 @@
 // with the launcher window's state and controls at that moment, so a test can tell when, how
 // often and in which state of the launcher it was notified.
 //
-//   Companion.exe LOGFILE [--watch TITLE]...
+//   FakeCompanion.exe LOGFILE [--watch TITLE]...
 //
 // With --watch it also logs each moment a visible, maximised top-level window titled TITLE
 // appears (event "shown" with the title); the start-up benchmark times its programs with that.
