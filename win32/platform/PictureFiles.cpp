@@ -7,7 +7,6 @@
 
 #include "ui/PicturePixels.h"
 #include "win32/platform/PictureDecoding.h"
-#include "win32/platform/PicturesDecodedAhead.h"
 
 namespace ql::win32 {
 
@@ -90,8 +89,8 @@ HBITMAP ToMonochrome(HBITMAP colour, PixelSize size) {
 
 }  // namespace
 
-HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rgb backdrop) {
-    std::optional<PictureDecoding> decoding = TakePictureDecodedAhead(path);
+HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rgb backdrop,
+                        std::optional<PictureDecoding>&& decoding) {
     if (!decoding) decoding = DecodePictureFile(path);
     // Everything but the three decoded formats goes to the image loader, as it always did.
     if (!decoding->decoded) return LoadBitmapFile(path, size, monochrome);

@@ -1,21 +1,46 @@
 #pragma once
-// A menu's PNG, JPEG and GIF pictures decoded on a thread of their own while the launcher window
-// is being made, so that the window does not wait for GDI+ to load and decode them one after
-// the other. Bitmaps are not touched: the image loader reads them as the window needs them.
+// Pictures decoded by GDI+ on a thread of their own while the launcher window is being made,
+// so that the window does not wait for GDI+ to load and decode them one after the other. Only
+// the files GDI+ decodes (PictureDecoding.h) are touched: the image loader reads the others, as
+// bitmaps, when the window shows them.
 
+#include <windows.h>
+
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "win32/platform/PictureDecoding.h"
 
 namespace ql::win32 {
 
-// Reads the menu the command tail names and starts decoding its PNG, JPEG and GIF pictures;
-// does nothing when it names none. Called once, before the window is made.
-void StartDecodingMenuPictures(std::u16string_view commandTail);
+class PicturesDecodedAhead {
+public:
+    // Nothing decoded ahead: every picture is decoded when it is shown.
+    PicturesDecodedAhead() = default;
+    ~PicturesDecodedAhead();
+    PicturesDecodedAhead(const PicturesDecodedAhead&) = delete;
+    PicturesDecodedAhead& operator=(const PicturesDecodedAhead&) = delete;
 
-// What was decoded ahead for path, handed over once (waiting for the decoding to end); none
-// when path was not decoded ahead.
-std::optional<PictureDecoding> TakePictureDecodedAhead(const wchar_t* path);
+    // Starts decoding those of paths that GDI+ decodes, in their order; starts no thread when
+    // there are none. Called once.
+    void Start(std::vector<std::u16string> paths);
+
+    // What was decoded ahead for path, handed over once (waiting for the decoding to end); none
+    // when path was not decoded ahead.
+    std::optional<PictureDecoding> Take(std::u16string_view path);
+
+private:
+    struct Work;
+    static DWORD WINAPI DecodeAll(void* work);
+
+    // Made by Start and never freed: a thread still decoding when the launcher ends (a second
+    // launcher ends before its window takes a picture) must not find it destroyed under it.
+    // The process ends next and takes it.
+    Work* work_ = nullptr;
+    HANDLE thread_ = nullptr;  // until the decoding has been waited for
+};
 
 }  // namespace ql::win32

@@ -1,5 +1,7 @@
 #include "win32/platform/Win32LauncherControls.h"
 
+#include <utility>
+
 #include "win32/framework/Dialog.h"
 #include "win32/platform/PictureFiles.h"
 #include "win32/platform/WideText.h"
@@ -19,8 +21,9 @@ ImageHandle Win32LauncherControls::LoadPicture(int, ImageControl, std::u16string
     // Every picture covers its whole control, so a transparent part would otherwise show
     // nothing of the window: it takes the window's background colour, as an icon with
     // transparency looks on a folder's background.
-    return reinterpret_cast<ImageHandle>(
-        LoadPictureFile(WideCopy(path).c_str(), size, monochrome, look_.PictureBackground()));
+    return reinterpret_cast<ImageHandle>(LoadPictureFile(WideCopy(path).c_str(), size, monochrome,
+                                                         look_.PictureBackground(),
+                                                         decodedAhead_ ? decodedAhead_->Take(path) : std::nullopt));
 }
 
 void Win32LauncherControls::SetControlImage(int controlId, ImageControl kind, ImageHandle image) {

@@ -24,8 +24,9 @@ namespace ql::win32 {
 class Win32Platform final {
 public:
     // The launcher window's controls and placement belong to window, its pictures' colours to
-    // look; both outlive this.
-    Win32Platform(CDialog& window, const LauncherLook& look) : controls_(window, look), showState_(window) {}
+    // look, and the pictures decoded for it ahead (if any) to decodedAhead; all outlive this.
+    Win32Platform(CDialog& window, const LauncherLook& look, PicturesDecodedAhead* decodedAhead = nullptr)
+        : controls_(window, look, decodedAhead), showState_(window) {}
 
     ConfigFiles& configFiles() { return configFiles_; }
     LauncherControls& controls() { return controls_; }

@@ -22,7 +22,7 @@ private:
     PreviewRequest request_;
     LauncherResources resources_;
     CPreviewDlg window_;
-    Win32LauncherControls controls_{window_, window_.look()};
+    Win32LauncherControls controls_{window_, window_.look(), nullptr};
     ControlsView view_{controls_};  // a missing file leaves the window alone: the report says it
 };
 
