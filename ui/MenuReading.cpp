@@ -11,20 +11,25 @@ class ViewRecorder final : public LauncherView {
 public:
     ViewRecorder(std::vector<ViewCall>& calls, const LauncherConfig& settings) : calls_(calls), settings_(settings) {}
 
-    void SetCaptionText(std::u16string_view text) override { Add(ViewCall::Kind::CaptionText, 0, text); }
-    void SetCloseText(std::u16string_view text) override { Add(ViewCall::Kind::CloseText, 0, text); }
-    void ShowCloseImage(std::u16string_view path) override { Add(ViewCall::Kind::CloseImage, 0, path); }
-    void ShowBannerImage(std::u16string_view path) override { Add(ViewCall::Kind::BannerImage, 0, path); }
+    void SetCaptionText(std::u16string_view text) override { Add(ViewCall::Kind::CaptionText, text); }
+    void SetCloseText(std::u16string_view text) override { Add(ViewCall::Kind::CloseText, text); }
+    void ShowCloseImage(std::u16string_view path) override { Add(ViewCall::Kind::CloseImage, path); }
+    void ShowBannerImage(std::u16string_view path) override { Add(ViewCall::Kind::BannerImage, path); }
     void SetEntryTitle(std::int32_t entryIndex, std::u16string_view title) override {
-        Add(ViewCall::Kind::EntryTitle, entryIndex, title);
+        Add(ViewCall::Kind::EntryTitle, title).entryIndex = entryIndex;
     }
     void ReportMissingConfiguration(std::u16string_view configPath) override {
-        Add(ViewCall::Kind::MissingConfiguration, 0, configPath);
+        Add(ViewCall::Kind::MissingConfiguration, configPath);
     }
 
 private:
-    void Add(ViewCall::Kind kind, std::int32_t entryIndex, std::u16string_view text) {
-        calls_.push_back(ViewCall{kind, entryIndex, TextField(text), settings_});
+    ViewCall& Add(ViewCall::Kind kind, std::u16string_view text) {
+        calls_.resize(calls_.size() + 1);
+        ViewCall& call = calls_.back();
+        call.kind = kind;
+        call.text.assignCut(text);
+        call.background = settings_.background;
+        return call;
     }
 
     std::vector<ViewCall>& calls_;
@@ -57,7 +62,7 @@ MenuReading::MenuReading(std::u16string_view commandTail, ConfigFiles& files)
 const std::optional<ReadEndEvent>& MenuReading::ShowTo(LauncherView& view, LaunchEntries& entries,
                                                        LauncherConfig& config) const {
     for (const ViewCall& call : calls_) {
-        config = call.settings;
+        config.background = call.background;
         Show(call, view);
     }
     entries = entries_;

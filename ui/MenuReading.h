@@ -1,8 +1,8 @@
 #pragma once
 // One reading of the menu, made before the launcher window exists and shown to the window once
 // it does, so that the menu is read once and its pictures can be made ready meanwhile. It keeps
-// what the reader asked of its view, in order, each with the settings as they stood then (a
-// picture is laid over the background colour read so far), what it read, and how it ended.
+// what the reader asked of its view, in order, each with the background colour as it stood then
+// (the window lays a picture over the colour read so far), what it read, and how it ended.
 
 #include <cstdint>
 #include <optional>
@@ -20,11 +20,12 @@ namespace ql {
 // One change of the window the reader asked for.
 struct ViewCall {
     enum class Kind { CaptionText, CloseText, CloseImage, BannerImage, EntryTitle, MissingConfiguration };
-    Kind kind;
-    std::int32_t entryIndex;  // EntryTitle: the entry; else 0
-    TextField text;           // the text, the picture's path or the missing file's path: a
-                              // quoted value or the menu's path, each a field of its own
-    LauncherConfig settings;  // the settings as the reader had them when it asked
+    Kind kind = Kind::CaptionText;
+    std::int32_t entryIndex = 0;  // EntryTitle: the entry
+    // The text, the picture's path or the missing file's path: a quoted value or the menu's
+    // path, each a field of its own (a NUL in it ends it, as it ends the text a control shows).
+    TextField text;
+    std::optional<Rgb> background;  // the settings' background as it stood when the reader asked
 };
 
 class MenuReading {
@@ -35,9 +36,9 @@ public:
     MenuReading(std::u16string_view commandTail, ConfigFiles& files);
 
     // Does to view, entries and config (at their starting values, as a new window's are) what the
-    // reading did to its own: each call in its order, config holding the settings of that moment,
-    // then the entries and settings as read. Returns how the reading ended; none when the file
-    // did not open.
+    // reading did to its own: each call in its order, config's background as it stood at that
+    // call, then the entries and settings as read. Returns how the reading ended; none when the
+    // file did not open.
     const std::optional<ReadEndEvent>& ShowTo(LauncherView& view, LaunchEntries& entries, LauncherConfig& config) const;
 
     const std::vector<ViewCall>& calls() const { return calls_; }

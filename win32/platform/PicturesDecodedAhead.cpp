@@ -11,23 +11,22 @@
 namespace ql::win32 {
 
 struct PicturesDecodedAhead::Work {
-    // Each path with its decoding, none until the thread has decoded it; the thread's until it
-    // has ended.
-    std::vector<std::pair<std::u16string, PictureDecoding>> pictures;
+    std::vector<std::u16string> paths;                             // fixed before the thread starts
+    std::vector<std::pair<std::u16string, PictureDecoding>> done;  // the thread's until it has ended
 
     void DecodeAllWithinLimit() {
         // The pictures held here together stay within what one picture may have, so that
         // decoding ahead never holds more than showing one picture at a time would; one that
         // does not fit is decoded when it is shown, as without this.
         std::uint64_t held = 0;
-        for (auto& [path, decodedAhead] : pictures) {
+        for (const std::u16string& path : paths) {
             PictureDecoding decoding = DecodePictureFile(AsWide(path.c_str()));
-            if (!decoding.decoded) continue;  // no longer GDI+'s since it was looked at
+            if (!decoding.decoded) continue;  // the image loader's
             const DecodedPicture* picture = decoding.picture ? &*decoding.picture : nullptr;
             const std::uint64_t pixels = picture ? std::uint64_t{picture->width} * picture->height : 0;
             if (held + pixels > kMaxPicturePixels) continue;
             held += pixels;
-            decodedAhead = std::move(decoding);
+            done.emplace_back(path, std::move(decoding));
         }
     }
 };
@@ -46,11 +45,11 @@ PicturesDecodedAhead::~PicturesDecodedAhead() {
 }
 
 void PicturesDecodedAhead::Start(std::vector<std::u16string> paths) {
-    const auto forTheLoader = [](const std::u16string& path) { return !IsDecodedPictureFile(AsWide(path.c_str())); };
-    paths.erase(std::remove_if(paths.begin(), paths.end(), forTheLoader), paths.end());
-    if (paths.empty() || work_ != nullptr) return;
-    work_ = new Work{decltype(Work::pictures)(paths.size())};
-    for (std::size_t i = 0; i < paths.size(); ++i) work_->pictures[i].first = std::move(paths[i]);
+    // The files are told apart by their first bytes here only until one is GDI+'s; the thread
+    // passes over the others.
+    const auto forGdiPlus = [](const std::u16string& path) { return IsDecodedPictureFile(AsWide(path.c_str())); };
+    if (work_ != nullptr || std::none_of(paths.begin(), paths.end(), forGdiPlus)) return;
+    work_ = new Work{std::move(paths), {}};
     // Without a thread nothing is decoded ahead, and every picture is decoded when it is shown.
     thread_ = CreateThread(nullptr, 0, DecodeAll, work_, 0, nullptr);
 }
@@ -62,8 +61,8 @@ std::optional<PictureDecoding> PicturesDecodedAhead::Take(std::u16string_view pa
         CloseHandle(thread_);
         thread_ = nullptr;
     }
-    for (auto& [decodedPath, decoding] : work_->pictures) {
-        if (decodedPath != path || !decoding.decoded) continue;
+    for (auto& [decodedPath, decoding] : work_->done) {
+        if (decodedPath != path) continue;
         decodedPath.clear();  // handed over: no path is empty
         return std::move(decoding);
     }

@@ -1,12 +1,11 @@
 #pragma once
 // Pictures decoded by GDI+ on a thread of their own while the launcher window is being made,
 // so that the window does not wait for GDI+ to load and decode them one after the other. Only
-// the files GDI+ decodes (PictureDecoding.h) are touched: the image loader reads the others, as
-// bitmaps, when the window shows them.
+// the files GDI+ decodes (PictureDecoding.h) are decoded here: the image loader reads the
+// others, as bitmaps, when the window shows them.
 
 #include <windows.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>

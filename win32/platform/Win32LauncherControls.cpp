@@ -23,7 +23,7 @@ ImageHandle Win32LauncherControls::LoadPicture(int, ImageControl, std::u16string
     // transparency looks on a folder's background.
     return reinterpret_cast<ImageHandle>(LoadPictureFile(WideCopy(path).c_str(), size, monochrome,
                                                          look_.PictureBackground(),
-                                                         decodedAhead_ ? decodedAhead_->Take(path) : std::nullopt));
+                                                         decodedAhead_.Take(path)));
 }
 
 void Win32LauncherControls::SetControlImage(int controlId, ImageControl kind, ImageHandle image) {

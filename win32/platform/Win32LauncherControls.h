@@ -14,8 +14,8 @@ namespace ql::win32 {
 class Win32LauncherControls final : public LauncherControls {
 public:
     // Pictures are laid over look's background colour as it stands when they load; those in
-    // decodedAhead (when given) are taken from it, the others decoded as they load.
-    Win32LauncherControls(CDialog& dialog, const LauncherLook& look, PicturesDecodedAhead* decodedAhead)
+    // decodedAhead are taken from it, the others decoded as they load.
+    Win32LauncherControls(CDialog& dialog, const LauncherLook& look, PicturesDecodedAhead& decodedAhead)
         : dialog_(dialog), look_(look), decodedAhead_(decodedAhead) {}
 
     std::optional<PixelSize> ControlSize(int controlId) override;
@@ -31,7 +31,7 @@ public:
 private:
     CDialog& dialog_;
     const LauncherLook& look_;
-    PicturesDecodedAhead* decodedAhead_;
+    PicturesDecodedAhead& decodedAhead_;
 };
 
 }  // namespace ql::win32

@@ -52,6 +52,8 @@ void CQLauncherDlg::InitLauncher() {
     if (end) {
         ql::TraceCutReading(end, m_platform.trace());
     } else {
+        // The file did not open: the reader reported it with the path it took, and read nothing
+        // else. The window's view leaves the report to this.
         ql::ReactToMissingConfiguration(m_config.configPath.view(), m_platform.controls(), m_platform.windows(),
                                         m_platform.sleeper());
     }

@@ -39,7 +39,7 @@ private:
     ql::LauncherConfig m_config;
     ql::win32::LauncherLook m_look{m_config};
     ql::win32::PicturesDecodedAhead m_picturesAhead;
-    ql::win32::Win32Platform m_platform{*this, m_look, &m_picturesAhead};
+    ql::win32::Win32Platform m_platform{*this, m_look, m_picturesAhead};
     // What the reader changes on the window, shown from the reading once the window is made. A
     // file that did not open is answered after that (the reading then holds nothing else).
     ql::ControlsView m_view{m_platform.controls()};

@@ -14,7 +14,7 @@ namespace {
 
 using test::Narrow;
 
-// Writes each call with the settings the window would see at that moment (the look lays a
+// Writes each call with the background the window would see at that moment (the look lays a
 // picture over the background as it stands).
 class SettingsLogView final : public LauncherView {
 public:
@@ -38,8 +38,7 @@ private:
             background = std::to_string(settings_.background->red) + "," + std::to_string(settings_.background->green) +
                          "," + std::to_string(settings_.background->blue);
         }
-        log.push_back(call + " \"" + Narrow(text) + "\" on " + background + " in " +
-                      Narrow(settings_.configPath.view()));
+        log.push_back(call + " \"" + Narrow(text) + "\" on " + background);
     }
 
     const LauncherConfig& settings_;
@@ -55,7 +54,7 @@ std::vector<std::string> Outcome(const SettingsLogView& view, const LaunchEntrie
                           std::to_string(entry.displayWidth) + "x" + std::to_string(entry.displayHeight));
     }
     outcome.push_back("current " + std::to_string(config.currentEntry) + " background " +
-                      (config.background ? "set" : "none"));
+                      (config.background ? "set" : "none") + " path " + Narrow(config.configPath.view()));
     if (end) {
         outcome.push_back("end " + std::to_string(static_cast<int>(end->reason)) + " at " +
                           std::to_string(end->lastLineNumber) + " cut " + std::to_string(end->cutLineNumber) +
@@ -129,9 +128,9 @@ TEST(MenuReading, EachPictureKeepsTheBackgroundReadBeforeIt) {
     SettingsLogView view(config);
     reading.ShowTo(view, entries, config);
     ASSERT_EQ(view.log.size(), 8u);  // the reader first clears the caption
-    EXPECT_EQ(view.log[2], "close image \"before.png\" on none in menu.txt");
-    EXPECT_EQ(view.log[3], "banner \"banner.gif\" on 10,20,30 in menu.txt");
-    EXPECT_EQ(view.log.back(), "close image \"again.png\" on 10,20,30 in menu.txt");
+    EXPECT_EQ(view.log[2], "close image \"before.png\" on none");
+    EXPECT_EQ(view.log[3], "banner \"banner.gif\" on 10,20,30");
+    EXPECT_EQ(view.log.back(), "close image \"again.png\" on 10,20,30");
     ASSERT_TRUE(config.background);
     EXPECT_EQ(*config.background, (Rgb{10, 20, 30}));
     EXPECT_EQ(entries[1].displayWidth, 800);
