@@ -21,9 +21,8 @@ ImageHandle Win32LauncherControls::LoadPicture(int, ImageControl, std::u16string
     // Every picture covers its whole control, so a transparent part would otherwise show
     // nothing of the window: it takes the window's background colour, as an icon with
     // transparency looks on a folder's background.
-    return reinterpret_cast<ImageHandle>(LoadPictureFile(WideCopy(path).c_str(), size, monochrome,
-                                                         look_.PictureBackground(),
-                                                         decodedAhead_.Take(path)));
+    return reinterpret_cast<ImageHandle>(
+        LoadPictureFile(WideCopy(path).c_str(), size, monochrome, look_.PictureBackground(), decodedAhead_.Take(path)));
 }
 
 void Win32LauncherControls::SetControlImage(int controlId, ImageControl kind, ImageHandle image) {
