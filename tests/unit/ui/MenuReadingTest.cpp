@@ -16,9 +16,9 @@ using test::Narrow;
 
 // Writes each call with the background the window would see at that moment (the look lays a
 // picture over the background as it stands).
-class SettingsLogView final : public LauncherView {
+class BackgroundLogView final : public LauncherView {
 public:
-    explicit SettingsLogView(const LauncherConfig& settings) : settings_(settings) {}
+    explicit BackgroundLogView(const LauncherConfig& settings) : settings_(settings) {}
 
     void SetCaptionText(std::u16string_view text) override { Add("caption", text); }
     void SetCloseText(std::u16string_view text) override { Add("close text", text); }
@@ -45,7 +45,7 @@ private:
 };
 
 // The calls, then what the entries, the settings and the end hold afterwards.
-std::vector<std::string> Outcome(const SettingsLogView& view, const LaunchEntries& entries,
+std::vector<std::string> Outcome(const BackgroundLogView& view, const LaunchEntries& entries,
                                  const LauncherConfig& config, const std::optional<ReadEndEvent>& end) {
     std::vector<std::string> outcome = view.log;
     for (const LaunchEntry& entry : entries) {
@@ -79,7 +79,7 @@ private:
 std::vector<std::string> ReadDirectly(std::u16string_view tail, ConfigFiles& files) {
     LaunchEntries entries;
     LauncherConfig config;
-    SettingsLogView view(config);
+    BackgroundLogView view(config);
     const std::optional<ReadEndEvent> end = LoadConfiguration(tail, view, files, entries, config);
     return Outcome(view, entries, config, end);
 }
@@ -88,7 +88,7 @@ std::vector<std::string> ReadThenShow(std::u16string_view tail, ConfigFiles& fil
     const MenuReading reading(tail, files);
     LaunchEntries entries;
     LauncherConfig config;
-    SettingsLogView view(config);
+    BackgroundLogView view(config);
     const std::optional<ReadEndEvent> end = reading.ShowTo(view, entries, config);
     return Outcome(view, entries, config, end);
 }
@@ -125,7 +125,7 @@ TEST(MenuReading, EachPictureKeepsTheBackgroundReadBeforeIt) {
     const MenuReading reading(u"-f \"menu.txt\"", files);
     LaunchEntries entries;
     LauncherConfig config;
-    SettingsLogView view(config);
+    BackgroundLogView view(config);
     reading.ShowTo(view, entries, config);
     ASSERT_EQ(view.log.size(), 8u);  // the reader first clears the caption
     EXPECT_EQ(view.log[2], "close image \"before.png\" on none");
@@ -151,7 +151,7 @@ TEST(MenuReading, ShowingTwiceGivesTheSameAndForgetsWhatTheWindowHeldBefore) {
     LauncherConfig config;
     entries[3].programPath = TextField(u"left over");
     config.currentEntry = 5;
-    SettingsLogView view(config);
+    BackgroundLogView view(config);
     reading.ShowTo(view, entries, config);
     const std::vector<std::string> first = Outcome(view, entries, config, std::nullopt);
     view.log.clear();
