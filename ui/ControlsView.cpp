@@ -18,8 +18,4 @@ void ControlsView::SetEntryTitle(std::int32_t entryIndex, std::u16string_view ti
     ShowEntryTitle(entryIndex, title, window_);
 }
 
-void ControlsView::ReportMissingConfiguration(std::u16string_view configPath) {
-    if (missing_) missing_(configPath);
-}
-
 }  // namespace ql

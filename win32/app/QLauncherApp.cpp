@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "res/Resource.h"
-#include "win32/platform/PicturesDecodedAhead.h"
 #include "win32/ui/QLauncherDlg.h"
 
 void CQLauncherApp::InitInstance() {
@@ -11,10 +10,11 @@ void CQLauncherApp::InitInstance() {
     // example while the launcher looks for files on a drive that is not ready.
     SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 
-    // GDI+ loads and decodes the menu's pictures while the window is made. Begun before the
-    // check for a running launcher, whose first window call waits for the display's set-up: a
-    // second launcher ends with the decoding unfinished, and nothing of it is left.
-    ql::win32::StartDecodingMenuPictures(m_commandTail);
+    // The menu is read once, here, and GDI+ loads and decodes its pictures while the window is
+    // made. Begun before the check for a running launcher, whose first window call waits for
+    // the display's set-up: a second launcher ends with the decoding unfinished, and nothing of
+    // the reading shows.
+    CQLauncherDlg dialog(m_instance, m_commandTail);
 
     // The title the resource script gives the launcher window marks a running launcher.
     wchar_t title[128];
@@ -27,6 +27,5 @@ void CQLauncherApp::InitInstance() {
     controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
 
-    CQLauncherDlg dialog(m_instance, m_commandTail);
     dialog.DoModal();
 }

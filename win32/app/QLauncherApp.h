@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-// The application: refuses to start beside a running launcher, then runs the launcher window
-// with what the process was started with.
+// The application: reads the menu the process was started with, refuses to start beside a
+// running launcher, then runs the launcher window with that reading.
 class CQLauncherApp {
 public:
     // instance: the exe's module, which holds the resources; commandTail: the command line

@@ -8,7 +8,6 @@
 #include "pictures/PicturePixels.h"
 #include "win32/framework/Handle.h"
 #include "win32/pictures/PictureDecoding.h"
-#include "win32/platform/PicturesDecodedAhead.h"
 
 namespace ql::win32 {
 
@@ -83,8 +82,8 @@ HBITMAP ToMonochrome(CBitmap colour, PixelSize size) {
 
 }  // namespace
 
-HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rgb backdrop) {
-    std::optional<PictureDecoding> decoding = TakePictureDecodedAhead(path);
+HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rgb backdrop,
+                        std::optional<PictureDecoding>&& decoding) {
     if (!decoding) decoding = DecodePictureFile(path);
     // Everything GDI+ does not decode goes to the image loader, as it always did.
     if (!decoding->decoded) return LoadBitmapFile(path, size, monochrome);

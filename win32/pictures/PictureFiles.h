@@ -8,13 +8,18 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "config/LaunchEntry.h"
 #include "seams/LauncherControls.h"
+#include "win32/pictures/PictureDecoding.h"
 
 namespace ql::win32 {
 
 // A bitmap of exactly size, or null when the file cannot be shown. monochrome: black and white,
-// as the image loader makes it with LR_MONOCHROME.
-HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rgb backdrop);
+// as the image loader makes it with LR_MONOCHROME. decoded: the file as decoded already (ahead
+// of time); none decodes it now.
+HBITMAP LoadPictureFile(const wchar_t* path, PixelSize size, bool monochrome, Rgb backdrop,
+                        std::optional<PictureDecoding>&& decoded = {});
 
 }  // namespace ql::win32

@@ -1,5 +1,7 @@
 #include "win32/platform/Win32LauncherControls.h"
 
+#include <utility>
+
 #include "win32/framework/Dialog.h"
 #include "win32/pictures/PictureFiles.h"
 #include "win32/platform/WideText.h"
@@ -20,7 +22,7 @@ ImageHandle Win32LauncherControls::LoadPicture(int, ImageControl, std::u16string
     // nothing of the window: it takes the window's background colour, as an icon with
     // transparency looks on a folder's background.
     return reinterpret_cast<ImageHandle>(
-        LoadPictureFile(WideCopy(path).c_str(), size, monochrome, look_.PictureBackground()));
+        LoadPictureFile(WideCopy(path).c_str(), size, monochrome, look_.PictureBackground(), decodedAhead_.Take(path)));
 }
 
 void Win32LauncherControls::SetControlImage(int controlId, ImageControl kind, ImageHandle image) {

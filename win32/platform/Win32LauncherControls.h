@@ -3,6 +3,7 @@
 
 #include "seams/LauncherControls.h"
 #include "win32/platform/LauncherLook.h"
+#include "win32/pictures/PicturesDecodedAhead.h"
 
 class CDialog;
 
@@ -12,8 +13,10 @@ namespace ql::win32 {
 // BM_/STM_SETIMAGE ...
 class Win32LauncherControls final : public LauncherControls {
 public:
-    // Pictures are laid over look's background colour as it stands when they load.
-    Win32LauncherControls(CDialog& dialog, const LauncherLook& look) : dialog_(dialog), look_(look) {}
+    // Pictures are laid over look's background colour as it stands when they load; those in
+    // decodedAhead are taken from it, the others decoded as they load.
+    Win32LauncherControls(CDialog& dialog, const LauncherLook& look, PicturesDecodedAhead& decodedAhead)
+        : dialog_(dialog), look_(look), decodedAhead_(decodedAhead) {}
 
     std::optional<PixelSize> ControlSize(int controlId) override;
     ImageHandle LoadPicture(int controlId, ImageControl kind, std::u16string_view path, PixelSize size,
@@ -28,6 +31,7 @@ public:
 private:
     CDialog& dialog_;
     const LauncherLook& look_;
+    PicturesDecodedAhead& decodedAhead_;
 };
 
 }  // namespace ql::win32

@@ -1,7 +1,8 @@
 #pragma once
 // Every seam the launcher needs (seams/<Seam>.h), each implemented with Win32 in
-// win32/platform/Win32<Seam>.h and assembled here once for the launcher window: the reader,
-// the entry buttons and the launch each take what they need from it.
+// win32/platform/Win32<Seam>.h and assembled here once for the launcher window (those that fill
+// and refresh the window in Win32WindowPlatform.h): the reader, the entry buttons and the launch
+// each take what they need from it.
 
 #include "launch/EntryLaunch.h"
 #include "launch/LaunchTrace.h"
@@ -11,25 +12,25 @@
 #include "win32/platform/Win32ConfigFiles.h"
 #include "win32/platform/Win32CurrentDirectory.h"
 #include "win32/platform/Win32Display.h"
-#include "win32/platform/Win32FileSystem.h"
-#include "win32/platform/Win32LauncherControls.h"
 #include "win32/platform/Win32LauncherShowState.h"
 #include "win32/platform/Win32Processes.h"
 #include "win32/platform/Win32Sleeper.h"
 #include "win32/platform/Win32TraceSink.h"
 #include "win32/platform/Win32WindowMessaging.h"
+#include "win32/platform/Win32WindowPlatform.h"
 
 namespace ql::win32 {
 
 class Win32Platform final {
 public:
     // The launcher window's controls and placement belong to window, its pictures' colours to
-    // look; both outlive this.
-    Win32Platform(CDialog& window, const LauncherLook& look) : controls_(window, look), showState_(window) {}
+    // look, and the pictures decoded for it ahead to decodedAhead; all outlive this.
+    Win32Platform(CDialog& window, const LauncherLook& look, PicturesDecodedAhead& decodedAhead)
+        : windowSeams_(window, look, decodedAhead), showState_(window) {}
 
     ConfigFiles& configFiles() { return configFiles_; }
-    LauncherControls& controls() { return controls_; }
-    FileSystem& files() { return files_; }
+    LauncherControls& controls() { return windowSeams_.controls(); }
+    FileSystem& files() { return windowSeams_.files(); }
     WindowMessaging& windows() { return windows_; }
     Sleeper& sleeper() { return sleeper_; }
 
@@ -44,9 +45,8 @@ public:
 
 private:
     Win32ConfigFiles configFiles_;
-    Win32LauncherControls controls_;
+    Win32WindowPlatform windowSeams_;
     Win32LauncherShowState showState_;
-    Win32FileSystem files_;
     Win32WindowMessaging windows_;
     Win32Sleeper sleeper_;
     Win32Display display_;

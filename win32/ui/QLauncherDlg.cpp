@@ -2,19 +2,21 @@
 
 #include <objbase.h>
 
-#include "config/ConfigurationReader.h"
 #include "launch/CompanionNotifier.h"
 #include "res/Resource.h"
 #include "ui/ClickFilter.h"
 #include "ui/CutReadingTrace.h"
 #include "ui/EntryControls.h"
 #include "ui/EntryRefresh.h"
+#include "ui/MenuPictures.h"
 #include "win32/ui/AboutDlg.h"
 
 static_assert(IDC_CLOSE_BUTTON == IDCANCEL, "Close ends the window as Esc and the close box do");
 
 CQLauncherDlg::CQLauncherDlg(HINSTANCE module, std::u16string_view commandTail)
-    : CDialog(module, IDD_QLAUNCHER_DIALOG), m_commandTail(commandTail) {}
+    : CDialog(module, IDD_QLAUNCHER_DIALOG), m_reading(commandTail, m_platform.configFiles()) {
+    m_picturesAhead.Start(ql::MenuPictures(m_reading));
+}
 
 BOOL CQLauncherDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -45,8 +47,16 @@ void CQLauncherDlg::AddAboutItem() {
 
 void CQLauncherDlg::InitLauncher() {
     CoInitialize(nullptr);
-    ql::TraceCutReading(ql::LoadConfiguration(m_commandTail, m_view, m_platform.configFiles(), m_entries, m_config),
-                        m_platform.trace());
+    // The menu as read before the window was made, shown now as if it were read into the window.
+    const std::optional<ql::ReadEndEvent>& end = m_reading.ShowTo(m_view, m_entries, m_config);
+    if (end) {
+        ql::TraceCutReading(end, m_platform.trace());
+    } else {
+        // The file did not open: the reader reported it with the path it took, and read nothing
+        // else. The window's view leaves the report to this.
+        ql::ReactToMissingConfiguration(m_config.configPath.view(), m_platform.controls(), m_platform.windows(),
+                                        m_platform.sleeper());
+    }
     // The window paints with the colour the reader chose; after a missing file, with the platform's.
     m_look.MakeBackgroundBrush();
     ql::RefreshEntries(m_entries, m_platform.files(), m_platform.controls());

@@ -1,21 +1,24 @@
 #pragma once
-// The launcher window: owns the entries, the settings, the look and the platform for the run,
-// fills its controls through the shared view as the configuration is read, and turns window
+// The launcher window: owns the menu's reading, the pictures decoded ahead, the entries, the
+// settings, the look and the platform for the run; reads the menu before its window is made,
+// fills its controls through the shared view with that reading once it is, and turns window
 // events into launcher actions.
 
-#include <string>
 #include <string_view>
 
 #include "app/MissingConfiguration.h"
 #include "config/LaunchEntry.h"
 #include "ui/ControlsView.h"
+#include "ui/MenuReading.h"
 #include "win32/framework/Dialog.h"
 #include "win32/platform/LauncherLook.h"
+#include "win32/pictures/PicturesDecodedAhead.h"
 #include "win32/platform/Win32Platform.h"
 
 class CQLauncherDlg : public CDialog {
 public:
-    // The window of module's template, reading the file its command tail names (-f).
+    // The window of module's template, made by DoModal. Reads the file the command tail names
+    // (-f) and starts decoding its pictures now; the window shows the reading once it is made.
     CQLauncherDlg(HINSTANCE module, std::u16string_view commandTail);
 
 protected:
@@ -32,14 +35,13 @@ private:
     bool OnPaint();
     bool OnButtonDoubleClicked(int controlId);
 
-    std::u16string m_commandTail;
     ql::LaunchEntries m_entries;
     ql::LauncherConfig m_config;
     ql::win32::LauncherLook m_look{m_config};
-    ql::win32::Win32Platform m_platform{*this, m_look};
-    // What the reader changes on the window while it reads.
-    ql::ControlsView m_view{m_platform.controls(), [this](std::u16string_view configPath) {
-                                ql::ReactToMissingConfiguration(configPath, m_platform.controls(), m_platform.windows(),
-                                                                m_platform.sleeper());
-                            }};
+    ql::win32::PicturesDecodedAhead m_picturesAhead;
+    ql::win32::Win32Platform m_platform{*this, m_look, m_picturesAhead};
+    // What the reader changes on the window, shown from the reading once the window is made. A
+    // file that did not open is answered after that (the reading then holds nothing else).
+    ql::ControlsView m_view{m_platform.controls()};
+    ql::MenuReading m_reading;  // of the platform's files, made by the constructor
 };

@@ -112,8 +112,7 @@ TEST_F(EntryImagesTest, TitleGoesToTheButtonThenToTheLabelOfItsEntry) {
 
 TEST_F(EntryImagesTest, TheReadersViewPutsEachChangeOnItsControl) {
     window.loadable = {"close.bmp"};
-    std::vector<std::string> missing;
-    ql::ControlsView view(window, [&](std::u16string_view path) { missing.push_back(ql::test::Narrow(path)); });
+    ql::ControlsView view(window);
     view.SetCaptionText(u"Menu");
     view.SetCloseText(u"Leave");
     view.ShowCloseImage(u"close.bmp");
@@ -124,14 +123,8 @@ TEST_F(EntryImagesTest, TheReadersViewPutsEachChangeOnItsControl) {
         "text 1023 'Menu'", "text 2 'Leave'",   "load close.bmp 68x55", "BM_SETIMAGE 2 #1",
         "load  1024x78",    "text 1025 'Mail'", "text 1026 'Mail'",
     };
+    // A missing file leaves the window alone: its owner answers it once the reading is shown.
     EXPECT_EQ(log.calls, expected);
-    EXPECT_EQ(missing, std::vector<std::string>{"gone.txt"});
-
-    // Without a reaction (qlcheck's preview) a missing file leaves the window alone.
-    log.calls.clear();
-    ql::ControlsView preview(window);
-    preview.ReportMissingConfiguration(u"gone.txt");
-    EXPECT_TRUE(log.calls.empty());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 std::vector<std::u16string> PicturesOf(const std::string& menu) {
     testing::FakeConfigFiles files;
     files.AddFile(u"menu.txt", menu);
-    return MenuPictures(u"-f \"menu.txt\"", files);
+    return MenuPictures(MenuReading(u"-f \"menu.txt\"", files));
 }
 
 TEST(MenuPictures, CloseAndBannerAsReadThenEntriesInOrderEachOnce) {
@@ -29,8 +29,9 @@ TEST(MenuPictures, CloseAndBannerAsReadThenEntriesInOrderEachOnce) {
 
 TEST(MenuPictures, NoneWhenTheMenuDoesNotOpen) {
     testing::FakeConfigFiles files;
-    EXPECT_TRUE(MenuPictures(u"-f \"missing.txt\"", files).empty());
-    EXPECT_TRUE(MenuPictures(u"", files).empty());
+    EXPECT_TRUE(MenuPictures(MenuReading(u"-f \"missing.txt\"", files)).empty());
+    EXPECT_TRUE(MenuPictures(MenuReading(u"", files)).empty());
+    EXPECT_TRUE(MenuPictures(MenuReading()).empty());
 }
 
 }  // namespace

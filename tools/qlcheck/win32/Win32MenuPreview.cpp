@@ -6,7 +6,6 @@
 #include "tools/qlcheck/win32/Win32WholeFile.h"
 #include "tools/qlcheck/wording/Utf8.h"
 #include "ui/EntryRefresh.h"
-#include "win32/platform/Win32FileSystem.h"
 
 namespace ql::win32 {
 
@@ -23,8 +22,8 @@ std::string Win32MenuPreview::Screen(LaunchEntries& entries, const LauncherConfi
     window_.look().Follow(config);
     window_.look().MakeBackgroundBrush();
     EveryPathExists everywhere;
-    Win32FileSystem here;
-    RefreshEntries(entries, request_.allAvailable ? static_cast<FileSystem&>(everywhere) : here, controls_);
+    RefreshEntries(entries, request_.allAvailable ? static_cast<FileSystem&>(everywhere) : platform_.files(),
+                   platform_.controls());
     // The launcher's first tab stop (Close) has the focus: the control is told so, to look
     // focused, while the real focus stays where it is.
     const HWND firstTabStop = GetNextDlgTabItem(window_.m_hWnd, nullptr, FALSE);

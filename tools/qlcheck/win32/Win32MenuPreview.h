@@ -6,7 +6,8 @@
 #include "tools/qlcheck/seams/MenuPreview.h"
 #include "tools/qlcheck/win32/PreviewWindow.h"
 #include "ui/ControlsView.h"
-#include "win32/platform/Win32LauncherControls.h"
+#include "win32/pictures/PicturesDecodedAhead.h"
+#include "win32/platform/Win32WindowPlatform.h"
 
 namespace ql::win32 {
 
@@ -22,8 +23,10 @@ private:
     PreviewRequest request_;
     LauncherResources resources_;
     CPreviewDlg window_;
-    Win32LauncherControls controls_{window_, window_.look()};
-    ControlsView view_{controls_};  // a missing file leaves the window alone: the report says it
+    PicturesDecodedAhead noneDecodedAhead_;  // the preview decodes each picture as it shows it
+    // The seams that fill and refresh the window, as the launcher assembles them for its own.
+    Win32WindowPlatform platform_{window_, window_.look(), noneDecodedAhead_};
+    ControlsView view_{platform_.controls()};  // a missing file leaves the window alone: the report says it
 };
 
 }  // namespace ql::win32
