@@ -20,6 +20,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # ---- shapes as signed distance functions (negative inside), in pixels --------------------
 
+
 def rounded_rect(x0, y0, x1, y1, r):
     cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
 
@@ -27,6 +28,7 @@ def rounded_rect(x0, y0, x1, y1, r):
         qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
         outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
         return outside + min(max(qx, qy), 0.0) - r
+
     return d
 
 
@@ -47,6 +49,7 @@ def polyline(points, width, closed=False):
 
     def d(x, y):
         return min(segment_distance(x, y, a[0], a[1], b[0], b[1]) for a, b in pairs) - half
+
     return d
 
 
@@ -60,6 +63,7 @@ def polygon(points):
             if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
                 inside = not inside
         return -dist if inside else dist
+
     return d
 
 
@@ -68,8 +72,10 @@ def ring(cx, cy, r, width):
 
 
 def arc_points(cx, cy, rx, ry, start_deg, end_deg, steps=24):
-    return [(cx + rx * math.cos(math.radians(a)), cy + ry * math.sin(math.radians(a)))
-            for a in (start_deg + (end_deg - start_deg) * i / steps for i in range(steps + 1))]
+    return [
+        (cx + rx * math.cos(math.radians(a)), cy + ry * math.sin(math.radians(a)))
+        for a in (start_deg + (end_deg - start_deg) * i / steps for i in range(steps + 1))
+    ]
 
 
 def subtract(a, b):
@@ -81,6 +87,7 @@ def union(*shapes):
 
 
 # ---- a canvas of straight RGBA floats -------------------------------------------------------
+
 
 class Canvas:
     def __init__(self, width, height, colour=(0, 0, 0), alpha=0.0):
@@ -112,10 +119,12 @@ def vertical_gradient(top, bottom, y0, y1):
     def colour(_x, y):
         t = max(0.0, min(1.0, (y - y0) / (y1 - y0)))
         return tuple(a + (b - a) * t for a, b in zip(top, bottom))
+
     return colour
 
 
 # ---- file writers --------------------------------------------------------------------------
+
 
 def write_bmp24(canvas, path):
     """A 24-bit BMP at 72 dpi, by Pillow."""
@@ -128,19 +137,36 @@ def write_bmp24(canvas, path):
 # and these files must keep their bytes (the icon's images must be DIBs for every Windows).
 def png_bytes(canvas):
     """An 8-bit RGBA PNG (colour type 6, no filtering), written with zlib alone."""
-    rows = b"".join(b"\0" + b"".join(bytes(canvas.rgba(x, y)) for x in range(canvas.width))
-                    for y in range(canvas.height))
+    rows = b"".join(
+        b"\0" + b"".join(bytes(canvas.rgba(x, y)) for x in range(canvas.width)) for y in range(canvas.height)
+    )
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
     header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 
 # The 16 colours of the 4-bit images: the icon's blues, white, orange and a few neutrals.
-PALETTE_16 = [(0, 0, 0), (255, 255, 255), (255, 156, 26), (52, 120, 226), (44, 105, 205), (36, 90, 185),
-              (28, 76, 166), (20, 62, 148), (128, 128, 128), (192, 192, 192), (160, 190, 240), (110, 150, 220),
-              (255, 200, 130), (210, 140, 60), (64, 64, 64), (224, 224, 224)]
+PALETTE_16 = [
+    (0, 0, 0),
+    (255, 255, 255),
+    (255, 156, 26),
+    (52, 120, 226),
+    (44, 105, 205),
+    (36, 90, 185),
+    (28, 76, 166),
+    (20, 62, 148),
+    (128, 128, 128),
+    (192, 192, 192),
+    (160, 190, 240),
+    (110, 150, 220),
+    (255, 200, 130),
+    (210, 140, 60),
+    (64, 64, 64),
+    (224, 224, 224),
+]
 
 
 def palette_256():
@@ -169,8 +195,9 @@ def and_mask(canvas):
 def icon_image_bytes(canvas, bits):
     w, h = canvas.width, canvas.height
     if bits == 32:
-        pixels = b"".join(bytes((b, g, r, a)) for y in reversed(range(h))
-                          for r, g, b, a in (canvas.rgba(x, y) for x in range(w)))
+        pixels = b"".join(
+            bytes((b, g, r, a)) for y in reversed(range(h)) for r, g, b, a in (canvas.rgba(x, y) for x in range(w))
+        )
         palette = b""
     else:
         colours = PALETTE_16 if bits == 4 else palette_256()
@@ -200,8 +227,9 @@ def ico_bytes(images):
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
     for (canvas, bits), blob in zip(images, blobs):
-        directory += struct.pack("<BBBBHHII", canvas.width % 256, canvas.height % 256, 16 if bits == 4 else 0, 0,
-                                 1, bits, len(blob), offset)
+        directory += struct.pack(
+            "<BBBBHHII", canvas.width % 256, canvas.height % 256, 16 if bits == 4 else 0, 0, 1, bits, len(blob), offset
+        )
         offset += len(blob)
     return directory + b"".join(blobs)
 
@@ -236,14 +264,17 @@ def write_icon(path):
 
 # ---- a small stroke alphabet for the banner's lettering (cap height 10, y downwards) -------
 
+
 def letter_strokes(ch):
     ellipse = arc_points(3.4, 5, 3.4, 5, 0, 360, 36)
     return {
         "Q": [ellipse, [(4.3, 7.2), (7.2, 10.6)]],
         "U": [[(0, 0)] + arc_points(3.2, 6.8, 3.2, 3.2, 180, 0, 16)[::-1][::-1] + [(6.4, 0)]],
         "O": [ellipse],
-        "R": [[(0, 10), (0, 0), (3.6, 0)] + arc_points(3.6, 2.6, 2.6, 2.6, -90, 90, 12) + [(0, 5.2)],
-              [(3.2, 5.2), (6.2, 10)]],
+        "R": [
+            [(0, 10), (0, 0), (3.6, 0)] + arc_points(3.6, 2.6, 2.6, 2.6, -90, 90, 12) + [(0, 5.2)],
+            [(3.2, 5.2), (6.2, 10)],
+        ],
         "I": [[(0, 0), (0, 10)]],
         "N": [[(0, 10), (0, 0), (6, 10), (6, 0)]],
         "L": [[(0, 0), (0, 10), (5.4, 10)]],
@@ -255,8 +286,20 @@ def letter_strokes(ch):
     }[ch]
 
 
-LETTER_WIDTH = {"Q": 6.8, "U": 6.4, "O": 6.8, "R": 6.2, "I": 0, "N": 6, "L": 5.4, "A": 6.6, "C": 7.2,
-                "H": 6, "E": 5.4, " ": 2.5}
+LETTER_WIDTH = {
+    "Q": 6.8,
+    "U": 6.4,
+    "O": 6.8,
+    "R": 6.2,
+    "I": 0,
+    "N": 6,
+    "L": 5.4,
+    "A": 6.6,
+    "C": 7.2,
+    "H": 6,
+    "E": 5.4,
+    " ": 2.5,
+}
 
 
 def paint_text(canvas, text, left, top, cap_height, weight, colour, tracking=3.4):
@@ -279,16 +322,23 @@ def write_banner(path):
     # Soft diagonal bands on the right give the strip some depth.
     for i in range(6):
         x = 640 + i * 70
-        c.paint(polygon([(x, 0), (x + 34, 0), (x - 6, height), (x - 40, height)]), (255, 255, 255),
-                (x - 42, 0, x + 36, height), opacity=0.05)
+        c.paint(
+            polygon([(x, 0), (x + 34, 0), (x - 6, height), (x - 40, height)]),
+            (255, 255, 255),
+            (x - 42, 0, x + 36, height),
+            opacity=0.05,
+        )
     c.paint(lambda x, y: -1 if y >= height - 4 else 1, ORANGE, (0, height - 4, width, height))
     # The icon's motif at the left, then the product name.
     tile, gap, left, top = 20, 5, 26, 12
     for row in range(2):
         for col in range(2):
             x0, y0 = left + col * (tile + gap), top + row * (tile + gap)
-            c.paint(rounded_rect(x0, y0, x0 + tile, y0 + tile, 4), ORANGE if (row, col) == (1, 1) else WHITE,
-                    (x0 - 1, y0 - 1, x0 + tile + 1, y0 + tile + 1))
+            c.paint(
+                rounded_rect(x0, y0, x0 + tile, y0 + tile, 4),
+                ORANGE if (row, col) == (1, 1) else WHITE,
+                (x0 - 1, y0 - 1, x0 + tile + 1, y0 + tile + 1),
+            )
     end = paint_text(c, "QUORRIN", 104, 22, 30, 4.2, WHITE)
     paint_text(c, "LAUNCHER", end + 14, 22, 30, 2.2, (190, 210, 245))
     write_bmp24(c, path)
@@ -296,16 +346,24 @@ def write_banner(path):
 
 # ---- example entry pictures: a coloured tile with a white pictogram ------------------------
 
+
 def gear(cx, cy):
-    teeth = [polyline([(cx + 26 * math.cos(a), cy + 26 * math.sin(a)), (cx + 36 * math.cos(a), cy + 36 * math.sin(a))], 12)
-             for a in (math.radians(k * 45) for k in range(8))]
+    teeth = [
+        polyline([(cx + 26 * math.cos(a), cy + 26 * math.sin(a)), (cx + 36 * math.cos(a), cy + 36 * math.sin(a))], 12)
+        for a in (math.radians(k * 45) for k in range(8))
+    ]
     return subtract(union(circle(cx, cy, 28), *teeth), circle(cx, cy, 11))
 
 
 def globe(cx, cy):
-    return union(ring(cx, cy, 34, 6), polyline(arc_points(cx, cy, 15, 34, 0, 360, 40), 5),
-                 polyline([(cx - 34, cy), (cx + 34, cy)], 5), polyline([(cx, cy - 34), (cx, cy + 34)], 5),
-                 polyline([(cx - 29, cy - 17), (cx + 29, cy - 17)], 4), polyline([(cx - 29, cy + 17), (cx + 29, cy + 17)], 4))
+    return union(
+        ring(cx, cy, 34, 6),
+        polyline(arc_points(cx, cy, 15, 34, 0, 360, 40), 5),
+        polyline([(cx - 34, cy), (cx + 34, cy)], 5),
+        polyline([(cx, cy - 34), (cx, cy + 34)], 5),
+        polyline([(cx - 29, cy - 17), (cx + 29, cy - 17)], 4),
+        polyline([(cx - 29, cy + 17), (cx + 29, cy + 17)], 4),
+    )
 
 
 def document(cx, cy):
@@ -315,35 +373,50 @@ def document(cx, cy):
 
 
 def terminal(cx, cy):
-    return union(polyline([(cx - 34, cy - 26), (cx + 34, cy - 26), (cx + 34, cy + 26), (cx - 34, cy + 26)], 6, True),
-                 polyline([(cx - 20, cy - 10), (cx - 6, cy), (cx - 20, cy + 10)], 6),
-                 polyline([(cx + 2, cy + 12), (cx + 20, cy + 12)], 6))
+    return union(
+        polyline([(cx - 34, cy - 26), (cx + 34, cy - 26), (cx + 34, cy + 26), (cx - 34, cy + 26)], 6, True),
+        polyline([(cx - 20, cy - 10), (cx - 6, cy), (cx - 20, cy + 10)], 6),
+        polyline([(cx + 2, cy + 12), (cx + 20, cy + 12)], 6),
+    )
 
 
 def chart(cx, cy):
-    bars = [rounded_rect(cx - 32 + 18 * k, cy + 30 - h, cx - 20 + 18 * k, cy + 30, 2) for k, h in enumerate((22, 40, 30, 56))]
+    bars = [
+        rounded_rect(cx - 32 + 18 * k, cy + 30 - h, cx - 20 + 18 * k, cy + 30, 2)
+        for k, h in enumerate((22, 40, 30, 56))
+    ]
     return union(polyline([(cx - 38, cy + 36), (cx + 38, cy + 36)], 5), *bars)
 
 
 def note(cx, cy):
-    return union(circle(cx - 18, cy + 22, 11), circle(cx + 20, cy + 14, 11),
-                 polyline([(cx - 8, cy + 22), (cx - 8, cy - 30)], 6), polyline([(cx + 30, cy + 14), (cx + 30, cy - 38)], 6),
-                 polygon([(cx - 11, cy - 33), (cx + 33, cy - 43), (cx + 33, cy - 31), (cx - 11, cy - 21)]))
+    return union(
+        circle(cx - 18, cy + 22, 11),
+        circle(cx + 20, cy + 14, 11),
+        polyline([(cx - 8, cy + 22), (cx - 8, cy - 30)], 6),
+        polyline([(cx + 30, cy + 14), (cx + 30, cy - 38)], 6),
+        polygon([(cx - 11, cy - 33), (cx + 33, cy - 43), (cx + 33, cy - 31), (cx - 11, cy - 21)]),
+    )
 
 
 def mail(cx, cy):
-    return union(polyline([(cx - 36, cy - 24), (cx + 36, cy - 24), (cx + 36, cy + 24), (cx - 36, cy + 24)], 6, True),
-                 polyline([(cx - 34, cy - 22), (cx, cy + 4), (cx + 34, cy - 22)], 6))
+    return union(
+        polyline([(cx - 36, cy - 24), (cx + 36, cy - 24), (cx + 36, cy + 24), (cx - 36, cy + 24)], 6, True),
+        polyline([(cx - 34, cy - 22), (cx, cy + 4), (cx + 34, cy - 22)], 6),
+    )
 
 
 def picture(cx, cy):
-    return union(polyline([(cx - 36, cy - 28), (cx + 36, cy - 28), (cx + 36, cy + 28), (cx - 36, cy + 28)], 6, True),
-                 polygon([(cx - 30, cy + 24), (cx - 8, cy - 6), (cx + 6, cy + 10), (cx + 14, cy + 2), (cx + 30, cy + 24)]),
-                 circle(cx + 16, cy - 12, 7))
+    return union(
+        polyline([(cx - 36, cy - 28), (cx + 36, cy - 28), (cx + 36, cy + 28), (cx - 36, cy + 28)], 6, True),
+        polygon([(cx - 30, cy + 24), (cx - 8, cy - 6), (cx + 6, cy + 10), (cx + 14, cy + 2), (cx + 30, cy + 24)]),
+        circle(cx + 16, cy - 12, 7),
+    )
 
 
 def close_mark(cx, cy):
-    return union(polyline([(cx - 14, cy - 14), (cx + 14, cy + 14)], 8), polyline([(cx - 14, cy + 14), (cx + 14, cy - 14)], 8))
+    return union(
+        polyline([(cx - 14, cy - 14), (cx + 14, cy + 14)], 8), polyline([(cx - 14, cy + 14), (cx + 14, cy - 14)], 8)
+    )
 
 
 ENTRY_PICTURES = [

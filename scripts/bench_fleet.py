@@ -34,9 +34,15 @@ def menu(variant):
         lines.append('-k "%s"' % variant["colour"])
     for entry in range(8):
         program = variant["web"] if entry == 1 else "C:\\Apps\\app%d.exe /kiosk" % entry
-        lines += ["[Default]", '-m "D:\\Data\\%d"' % entry, '-e "%s"' % program,
-                  '-b "C:\\Kiosk\\button%d.bmp"' % entry, '-t "Entry %d"' % entry, '-r "1024:768"',
-                  "[DefaultEnd]"]
+        lines += [
+            "[Default]",
+            '-m "D:\\Data\\%d"' % entry,
+            '-e "%s"' % program,
+            '-b "C:\\Kiosk\\button%d.bmp"' % entry,
+            '-t "Entry %d"' % entry,
+            '-r "1024:768"',
+            "[DefaultEnd]",
+        ]
     return ("\r\n".join(lines) + "\r\n").encode("ascii")
 
 
@@ -64,8 +70,10 @@ def main():
             runs.append(("%d menus" % count, count, folder, None))
         if options.big_file:
             runs.append(("%d menus and a 1 GB file" % sizes[-1], sizes[-1] + 1, runs[-1][2], "big.txt"))
-        print(f"{'fleet':28} {'report':6} {'exit':>4} {'size':>12} {'peak MB':>8} {'s':>7} {'ms/menu':>8}"
-              f" {'ms/further menu':>16}  notes")
+        print(
+            f"{'fleet':28} {'report':6} {'exit':>4} {'size':>12} {'peak MB':>8} {'s':>7} {'ms/menu':>8}"
+            f" {'ms/further menu':>16}  notes"
+        )
         before = {}
         for title, count, folder, big in runs:
             if big:
@@ -84,8 +92,10 @@ def main():
                     slope = "%.3f" % ((seconds - before[report][1]) * 1000 / (count - before[report][0]))
                 if not big:
                     before[report] = (count, seconds)
-                print(f"{title:28} {report:6} {code:>4} {size:>12,} {peak:>8.1f} {seconds:>7.3f}"
-                      f" {seconds * 1000 / count:>8.3f} {slope:>16}  {notes}")
+                print(
+                    f"{title:28} {report:6} {code:>4} {size:>12,} {peak:>8.1f} {seconds:>7.3f}"
+                    f" {seconds * 1000 / count:>8.3f} {slope:>16}  {notes}"
+                )
 
 
 if __name__ == "__main__":

@@ -34,10 +34,13 @@ def write_fleet(folder, count, looks):
         write_bmp(os.path.join(folder, name), 64, 48, solid(colour))
     for i in range(count):
         look = i if looks is None else i % looks
-        lines = [f'-k "{look % 256}:{look // 256 % 256}:128"', '-q "Leave"',
-                 *entry_block(NOTEPAD, f"Notes {look}", "red.bmp"),
-                 *entry_block(REGEDIT, "Registry", "green.bmp"),
-                 *entry_block("C:\\nowhere\\gone.exe", "Gone")]
+        lines = [
+            f'-k "{look % 256}:{look // 256 % 256}:128"',
+            '-q "Leave"',
+            *entry_block(NOTEPAD, f"Notes {look}", "red.bmp"),
+            *entry_block(REGEDIT, "Registry", "green.bmp"),
+            *entry_block("C:\\nowhere\\gone.exe", "Gone"),
+        ]
         with open(os.path.join(folder, f"kiosk{i:04d}.txt"), "wb") as f:
             f.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
     return os.path.join(folder, "kiosk0000.txt")
@@ -60,9 +63,12 @@ def main():
     parser.add_argument("--prefix", help="a Wine prefix to use (default: the build's bench-prefix, made if missing)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
-    environment = Environment(exe=os.path.join(build, "app", "QLauncher.exe"),
-                              programs=os.path.join(build, "tests", "e2e", "programs"),
-                              prefix=args.prefix or os.path.join(build, "bench-prefix"), artifacts=os.path.join(build, "bench"))
+    environment = Environment(
+        exe=os.path.join(build, "app", "QLauncher.exe"),
+        programs=os.path.join(build, "tests", "e2e", "programs"),
+        prefix=args.prefix or os.path.join(build, "bench-prefix"),
+        artifacts=os.path.join(build, "bench"),
+    )
     environment.prefix.ensure()
     qlcheck = os.path.join(build, "app", "qlcheck.exe")
     with Session("bench-fleet", environment, companion=False) as session:
@@ -71,23 +77,36 @@ def main():
         windows_page = session.windows_path("fleet.html")
         first = write_fleet(os.path.join(work, "lone"), 1, None)
         lone = statistics.median(
-            timed(session, qlcheck, "--preview", session.windows_path("lone.png"), "--all-available",
-                  session.windows_path("lone\\" + os.path.basename(first)), cwd=work)
-            for _ in range(args.runs + 1))
+            timed(
+                session,
+                qlcheck,
+                "--preview",
+                session.windows_path("lone.png"),
+                "--all-available",
+                session.windows_path("lone\\" + os.path.basename(first)),
+                cwd=work,
+            )
+            for _ in range(args.runs + 1)
+        )
         print(f"lone --preview of one menu: {lone * 1000:.0f} ms (process start, window, one screen)")
         for size in (int(n) for n in args.sizes.split(",")):
             for looks, what in ((None, "all different"), (5, "in 5 looks")):
                 folder = os.path.join(work, f"fleet-{size}")
                 write_fleet(folder, size, looks)
                 windows_folder = session.windows_path(f"fleet-{size}")
-                plain = statistics.median(timed(session, qlcheck, "--fleet", windows_folder, cwd=work)
-                                          for _ in range(args.runs))
-                report = statistics.median(timed(session, qlcheck, "--report", windows_page, windows_folder, cwd=work)
-                                           for _ in range(args.runs))
+                plain = statistics.median(
+                    timed(session, qlcheck, "--fleet", windows_folder, cwd=work) for _ in range(args.runs)
+                )
+                report = statistics.median(
+                    timed(session, qlcheck, "--report", windows_page, windows_folder, cwd=work)
+                    for _ in range(args.runs)
+                )
                 per_menu = (report - plain) / size
-                print(f"{size:5} menus, {what:13}: check {plain:7.2f} s, with --report {report:7.2f} s; "
-                      f"screens and page {per_menu * 1000:6.0f} ms a menu ({per_menu / lone:.2f} of a lone "
-                      f"--preview); page {os.path.getsize(page) / size / 1024:.0f} KB a menu")
+                print(
+                    f"{size:5} menus, {what:13}: check {plain:7.2f} s, with --report {report:7.2f} s; "
+                    f"screens and page {per_menu * 1000:6.0f} ms a menu ({per_menu / lone:.2f} of a lone "
+                    f"--preview); page {os.path.getsize(page) / size / 1024:.0f} KB a menu"
+                )
     return 0
 
 

@@ -40,7 +40,7 @@ def steps_of_last_launch(session):
     """The trace steps (ms, event) of the latest launch: from its last "double-click" step on."""
     steps = [(ms, event) for ms, _, event in session.trace()]
     starts = [i for i, (_, event) in enumerate(steps) if event.startswith("double-click")]
-    return steps[starts[-1]:] if starts else []
+    return steps[starts[-1] :] if starts else []
 
 
 def step_ms(steps, prefix):
@@ -68,8 +68,13 @@ class FakeInput:
         self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
         self.x11.XOpenDisplay.restype = ctypes.c_void_p
         self.x11.XFlush.argtypes = self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
-                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeMotionEvent.argtypes = [
+            ctypes.c_void_p,
+            ctypes.c_int,
+            ctypes.c_int,
+            ctypes.c_int,
+            ctypes.c_ulong,
+        ]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.display = self.x11.XOpenDisplay(display_name.encode())
         if not self.display:
@@ -103,15 +108,19 @@ def run_once(session, mouse, index, window):
     started = session.wait_probe_started(starts_before + 1)
     ended = wait_until(lambda: session.probe_events("end")[ends_before:], 60, "the probe's end")[0]
     back = session.wait_launcher_back(before_click)
-    steps = wait_until(lambda: (lambda s: s if s and s[-1][1].startswith("launcher back") else None)(
-        steps_of_last_launch(session)), 30, "the launch's last trace step")
+    steps = wait_until(
+        lambda: (lambda s: s if s and s[-1][1].startswith("launcher back") else None)(steps_of_last_launch(session)),
+        30,
+        "the launch's last trace step",
+    )
     out_pauses = display_pauses_ms(steps, "display for program")
     back_pauses = display_pauses_ms(steps, "display reset")
     out = started["t"] - clicked - out_pauses
     program_started = step_ms(steps, "program started")
     minimise = step_ms(steps, "double-click")
-    start_call = program_started - max(ms for ms, _ in steps if ms <= program_started and
-                                       not _.startswith("program started"))
+    start_call = program_started - max(
+        ms for ms, _ in steps if ms <= program_started and not _.startswith("program started")
+    )
     other = program_started - out_pauses - subst_ms(steps) - minimise - start_call
     return {
         "out": out,
@@ -126,8 +135,10 @@ def run_once(session, mouse, index, window):
 
 
 def summary(name, values):
-    return (f"{name:16} median {statistics.median(values):6.0f}  min {min(values):6.0f}  max {max(values):6.0f} ms"
-            f"   [{' '.join(f'{v:.0f}' for v in values)}]")
+    return (
+        f"{name:16} median {statistics.median(values):6.0f}  min {min(values):6.0f}  max {max(values):6.0f} ms"
+        f"   [{' '.join(f'{v:.0f}' for v in values)}]"
+    )
 
 
 def main():
@@ -136,10 +147,12 @@ def main():
     parser.add_argument("--runs", type=int, default=10, help="measured launches of each entry")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
-    environment = Environment(exe=os.path.join(build, "app", "QLauncher.exe"),
-                              programs=os.path.join(build, "tests", "e2e", "programs"),
-                              prefix=os.path.join(build, "bench-launch-prefix"),
-                              artifacts=os.path.join(build, "bench-launch"))
+    environment = Environment(
+        exe=os.path.join(build, "app", "QLauncher.exe"),
+        programs=os.path.join(build, "tests", "e2e", "programs"),
+        prefix=os.path.join(build, "bench-launch-prefix"),
+        artifacts=os.path.join(build, "bench-launch"),
+    )
     environment.prefix.ensure()
 
     figures = {"unmapped": [], "mapped": []}
@@ -147,8 +160,9 @@ def main():
         probe = session.install_probe("apps", "Probe.exe")
         mapped = session.folder("mapped")
         args_text = f"--hold-ms={PROBE_HOLD_MS}"
-        session.start_with_config(launch_block(probe, args_text, title="unmapped")
-                                  + launch_block(probe, args_text, mapped, title="mapped"))
+        session.start_with_config(
+            launch_block(probe, args_text, title="unmapped") + launch_block(probe, args_text, mapped, title="mapped")
+        )
         window = session.wait_launcher_up()
         mouse = FakeInput(session.display.name)
         try:
@@ -172,9 +186,11 @@ def main():
         for figure in results[0]:
             print("  " + summary(figure, [r[figure] for r in results]))
         own = statistics.median(r["  minimise"] + r["  start call"] + r["  other steps"] for r in results)
-        for what, value in (("out", statistics.median(r["out"] for r in results)),
-                            ("out, the launcher's own steps", own),
-                            ("back", statistics.median(r["back"] for r in results))):
+        for what, value in (
+            ("out", statistics.median(r["out"] for r in results)),
+            ("out, the launcher's own steps", own),
+            ("back", statistics.median(r["back"] for r in results)),
+        ):
             print(f"  goal {what} < {GOAL_MS} ms: median {value:.0f} ms, {'met' if value < GOAL_MS else 'NOT met'}")
     return 0
 

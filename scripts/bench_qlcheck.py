@@ -81,9 +81,11 @@ def run(qlcheck, args, memory_limit_kb=None, timeout=None):
     command = [qlcheck, *args] if timeout is None else ["timeout", str(timeout), qlcheck, *args]
     with tempfile.NamedTemporaryFile("r") as peak:
         started = time.monotonic()
-        process = subprocess.Popen(["/usr/bin/time", "-q", "-f", "%M", "-o", peak.name,
-                                    "sh", "-c", limit + 'exec "$@"', "sh", *command],
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen(
+            ["/usr/bin/time", "-q", "-f", "%M", "-o", peak.name, "sh", "-c", limit + 'exec "$@"', "sh", *command],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
         size, kept = 0, []
         while chunk := process.stdout.read(MB):
             size += len(chunk)
@@ -105,15 +107,23 @@ def main():
     scale = options.scale
     with tempfile.TemporaryDirectory() as work:
         files = [
-            ("20 MB line, every option in its value", "line.txt", lambda p: crafted_line(p, int(20 * MB * scale)), None),
-            ("2 M lines of -c \"x\"", "captions.txt", lambda p: caption_lines(p, int(2_000_000 * scale)), None),
-            ("300 MB line 4, 400 MB address space", "huge.txt", lambda p: line_past_memory(p, int(300 * MB * scale)),
-             400_000),
+            (
+                "20 MB line, every option in its value",
+                "line.txt",
+                lambda p: crafted_line(p, int(20 * MB * scale)),
+                None,
+            ),
+            ('2 M lines of -c "x"', "captions.txt", lambda p: caption_lines(p, int(2_000_000 * scale)), None),
+            (
+                "300 MB line 4, 400 MB address space",
+                "huge.txt",
+                lambda p: line_past_memory(p, int(300 * MB * scale)),
+                400_000,
+            ),
             ("800 KB line, a's then -cx words", "words1.txt", lambda p: option_words(p, int(800_000 * scale)), None),
             ("4 MB line, a's then -cx words", "words4.txt", lambda p: option_words(p, int(4_000_000 * scale)), None),
             ("20 MB line, a's then -cx words", "words20.txt", lambda p: option_words(p, int(20_000_000 * scale)), None),
-            ("30 MB of quotes, 400 MB address space", "quotes.txt", lambda p: quotes(p, int(30 * MB * scale)),
-             400_000),
+            ("30 MB of quotes, 400 MB address space", "quotes.txt", lambda p: quotes(p, int(30 * MB * scale)), 400_000),
         ]
         line_sizes = {}  # of the long lines, by file name
         for mb in (1, 20, 100):
@@ -121,8 +131,12 @@ def main():
             line_sizes.update({f"long{mb}{end}.txt": size + len(b'-q "Quit" ') for end in ("", "-eof", "-ansi")})
             files += [
                 (f"{mb} MB line, UTF-8", f"long{mb}.txt", lambda p, s=size: long_line(p, s), None),
-                (f"{mb} MB line, UTF-8, no line end", f"long{mb}-eof.txt",
-                 lambda p, s=size: long_line(p, s, line_end=False), None),
+                (
+                    f"{mb} MB line, UTF-8, no line end",
+                    f"long{mb}-eof.txt",
+                    lambda p, s=size: long_line(p, s, line_end=False),
+                    None,
+                ),
                 (f"{mb} MB line, ANSI", f"long{mb}-ansi.txt", lambda p, s=size: long_line(p, s, "cp1252"), None),
             ]
         empty = os.path.join(work, "empty.txt")
@@ -145,8 +159,11 @@ def main():
                     try:
                         parsed = json.loads(out)
                         notes.append("valid JSON")
-                        notes += [f"{w['code']} at line {w['line']}" for w in parsed["warnings"]
-                                  if w["code"] == "out-of-memory"]
+                        notes += [
+                            f"{w['code']} at line {w['line']}"
+                            for w in parsed["warnings"]
+                            if w["code"] == "out-of-memory"
+                        ]
                         if "moreViewCalls" in parsed:
                             notes.append(f"{len(parsed['view'])} view calls listed, {parsed['moreViewCalls']} more")
                     except ValueError:
@@ -158,8 +175,10 @@ def main():
                 if name in line_sizes:
                     notes.append(f"{(peak - base_peak) * MB / line_sizes[name]:.2f} bytes a byte of the line")
                 per_mb = seconds / file_mb if file_mb else 0.0
-                print(f"{title:40} {report:6} {code:>4} {size:>12,} {peak:>8.1f} {seconds:>6.2f} {per_mb:>6.3f}  "
-                      f"{', '.join(notes)}")
+                print(
+                    f"{title:40} {report:6} {code:>4} {size:>12,} {peak:>8.1f} {seconds:>6.2f} {per_mb:>6.3f}  "
+                    f"{', '.join(notes)}"
+                )
             os.remove(path)
 
 

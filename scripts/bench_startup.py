@@ -53,6 +53,7 @@ def time_start(session, program, args, cwd, title, needs_notification):
         if shown and (notified or not needs_notification):
             return max(shown[:1] + notified[:1])
         return None
+
     finished = wait_until(done, 120, f"{title} shown")
 
     def ended():
@@ -62,6 +63,7 @@ def time_start(session, program, args, cwd, title, needs_notification):
             return True
         session.key("Escape")
         return process.poll() is not None
+
     wait_until(ended, 60, f"{title} to end", interval=1.0)
     return finished - started
 
@@ -70,34 +72,54 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("--menu", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                                                       "examples", "menu.txt"),
-                        help="the launcher's menu; it starts in the menu's folder")
+    parser.add_argument(
+        "--menu",
+        default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples", "menu.txt"),
+        help="the launcher's menu; it starts in the menu's folder",
+    )
     parser.add_argument("--against-menu", help="a second menu for the same launcher, timed and compared")
     parser.add_argument("--against-exe", help="a second QLauncher.exe with the same menu, timed and compared")
-    parser.add_argument("--first-starts", type=int, default=0,
-                        help="also time this many first starts of each launcher, each in a fresh Wine desktop")
+    parser.add_argument(
+        "--first-starts",
+        type=int,
+        default=0,
+        help="also time this many first starts of each launcher, each in a fresh Wine desktop",
+    )
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     programs = os.path.join(build, "tests", "e2e", "programs")
-    environment = Environment(exe=os.path.join(build, "app", "QLauncher.exe"), programs=programs,
-                              prefix=os.path.join(build, "bench-prefix"), artifacts=os.path.join(build, "bench"))
+    environment = Environment(
+        exe=os.path.join(build, "app", "QLauncher.exe"),
+        programs=programs,
+        prefix=os.path.join(build, "bench-prefix"),
+        artifacts=os.path.join(build, "bench"),
+    )
     environment.prefix.ensure()
 
     menu = os.path.abspath(args.menu)
-    contenders = [("QLauncher.exe", environment.exe, ["-f" + windows_path(menu)], os.path.dirname(menu),
-                   LAUNCHER_TITLE, True)]
+    contenders = [
+        ("QLauncher.exe", environment.exe, ["-f" + windows_path(menu)], os.path.dirname(menu), LAUNCHER_TITLE, True)
+    ]
     comparisons = []
     if args.against_menu:
         other = os.path.abspath(args.against_menu)
         name = "QLauncher.exe " + os.path.basename(other)
-        contenders.append((name, environment.exe, ["-f" + windows_path(other)], os.path.dirname(other),
-                           LAUNCHER_TITLE, True))
+        contenders.append(
+            (name, environment.exe, ["-f" + windows_path(other)], os.path.dirname(other), LAUNCHER_TITLE, True)
+        )
         comparisons.append((f"{os.path.basename(menu)} / {os.path.basename(other)}", name))
     if args.against_exe:
         name = "other QLauncher.exe"
-        contenders.append((name, os.path.abspath(args.against_exe), ["-f" + windows_path(menu)], os.path.dirname(menu),
-                           LAUNCHER_TITLE, True))
+        contenders.append(
+            (
+                name,
+                os.path.abspath(args.against_exe),
+                ["-f" + windows_path(menu)],
+                os.path.dirname(menu),
+                LAUNCHER_TITLE,
+                True,
+            )
+        )
         comparisons.append(("QLauncher.exe / the other QLauncher.exe", name))
     contenders += [(name, environment.program(name), [], None, FLOOR_TITLE, False) for name in FLOORS]
 
@@ -136,8 +158,10 @@ def report(times):
     """Prints each program's median, fastest and slowest run and every run; the medians."""
     medians = {name: statistics.median(values) for name, values in times.items()}
     for name, values in times.items():
-        print(f"{name:24} median {medians[name]:6.0f} ms, min {min(values):6.0f}, max {max(values):6.0f}; runs: " +
-              " ".join(f"{v:.0f}" for v in values))
+        print(
+            f"{name:24} median {medians[name]:6.0f} ms, min {min(values):6.0f}, max {max(values):6.0f}; runs: "
+            + " ".join(f"{v:.0f}" for v in values)
+        )
     return medians
 
 

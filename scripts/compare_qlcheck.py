@@ -28,32 +28,43 @@ def made_menus():
     long_value = b"v" * 126
     return {
         "empty": b"",
-        "eof-first": b"\x1a-c \"A\"\n",
-        "eof-later": b"-c \"A\"\n\x1a-q \"B\"\n",
-        "nul-first": b"\x00-c \"A\"\n",
-        "nul-line": b"-c \"A\"\n\x00-q \"B\"\n",
-        "nul-piece": b"-c \"A\"\x00" + b"x" * 121 + b"\x00-q \"B\"\n",
-        "nul-in-line": b"-c \"A\"\x00junk\n-q \"B\"\n",
-        "block-open": b"[Default]\n-e \"C:\\a\\run.exe /x\"\n",
-        "block-open-eof": b"[Default]\n-t \"A\"\n\x1a[DefaultEnd]\n",
+        "eof-first": b'\x1a-c "A"\n',
+        "eof-later": b'-c "A"\n\x1a-q "B"\n',
+        "nul-first": b'\x00-c "A"\n',
+        "nul-line": b'-c "A"\n\x00-q "B"\n',
+        "nul-piece": b'-c "A"\x00' + b"x" * 121 + b'\x00-q "B"\n',
+        "nul-in-line": b'-c "A"\x00junk\n-q "B"\n',
+        "block-open": b'[Default]\n-e "C:\\a\\run.exe /x"\n',
+        "block-open-eof": b'[Default]\n-t "A"\n\x1a[DefaultEnd]\n',
         "words": b"a" * 4000 + b" -cx" * 1000 + b"\n",
-        "quotes": b"\"" * 5000 + b"\n-c \"A\"\n",
-        "quoted-names": b"-c \"x -q -k\" -q \"Quit\" -Q -k \"1:2:3\" -color x-q \"y\"\n",
-        "bom": b"\xef\xbb\xbf-c \"A\" -X \"x\"\n[default]\n",
-        "utf16": "-c \"A\"\r\n".encode("utf-16"),
-        "long-value": b"-c \"" + long_value + b"\"\n",
-        "cr-only": b"-c \"A\"\r-q \"B\"\r",
-        "pictures": b"-x \"cat.bmp\"\n-h \"gone.bmp\"\n-x \"dir\"\n[Default]\n-b \"c.bmp\"\n-m \"dir\"\n"
-                    b"-e \"run.exe\"\n[DefaultEnd]\n",
+        "quotes": b'"' * 5000 + b'\n-c "A"\n',
+        "quoted-names": b'-c "x -q -k" -q "Quit" -Q -k "1:2:3" -color x-q "y"\n',
+        "bom": b'\xef\xbb\xbf-c "A" -X "x"\n[default]\n',
+        "utf16": '-c "A"\r\n'.encode("utf-16"),
+        "long-value": b'-c "' + long_value + b'"\n',
+        "cr-only": b'-c "A"\r-q "B"\r',
+        "pictures": b'-x "cat.bmp"\n-h "gone.bmp"\n-x "dir"\n[Default]\n-b "c.bmp"\n-m "dir"\n'
+        b'-e "run.exe"\n[DefaultEnd]\n',
     }
 
 
 def argument_cases():
     return [
-        [], ["--help"], ["--bogus", "menu.txt"], ["a.txt", "b.txt"], ["-f"], ["--command-tail"],
-        ["--preview", "x.jpg", "menu.txt"], ["--preview", "x.png", "--size", "0x0", "menu.txt"],
-        ["--size", "800x600", "menu.txt"], [""], ["-f", ""], ["--command-tail", "-f \"\""],
-        ["--command-tail", "-F x"], ["gone.txt"], ["dir"],
+        [],
+        ["--help"],
+        ["--bogus", "menu.txt"],
+        ["a.txt", "b.txt"],
+        ["-f"],
+        ["--command-tail"],
+        ["--preview", "x.jpg", "menu.txt"],
+        ["--preview", "x.png", "--size", "0x0", "menu.txt"],
+        ["--size", "800x600", "menu.txt"],
+        [""],
+        ["-f", ""],
+        ["--command-tail", '-f ""'],
+        ["--command-tail", "-F x"],
+        ["gone.txt"],
+        ["dir"],
     ]
 
 
@@ -86,7 +97,7 @@ def cases(work, extra_dirs):
         file = "menu-" + name.replace("/", "-")
         with open(os.path.join(work, file), "wb") as f:
             f.write(data)
-        yield name, work, [[file], ["--json", file], ["--command-tail", f"-f \"{file}\""]]
+        yield name, work, [[file], ["--json", file], ["--command-tail", f'-f "{file}"']]
     examples = os.path.join(ROOT, "examples")
     yield "examples/menu.txt", examples, [["menu.txt"], ["--json", "menu.txt"]]
     for args in argument_cases():
@@ -118,9 +129,15 @@ def main():
                 if options.show:
                     for part, a, b in zip(("stdout", "stderr"), old[1:], new[1:]):
                         if a != b:
-                            sys.stdout.writelines(difflib.unified_diff(
-                                a.decode(errors="replace").splitlines(True), b.decode(errors="replace").splitlines(True),
-                                f"before {part}", f"after {part}", n=0))
+                            sys.stdout.writelines(
+                                difflib.unified_diff(
+                                    a.decode(errors="replace").splitlines(True),
+                                    b.decode(errors="replace").splitlines(True),
+                                    f"before {part}",
+                                    f"after {part}",
+                                    n=0,
+                                )
+                            )
         print(f"{total} runs, {len(changed)} changed")
     finally:
         shutil.rmtree(work)

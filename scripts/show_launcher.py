@@ -38,6 +38,7 @@ def settled_screenshot(display, save_png, timeout=20):
     def settled():
         shots.append(Screenshot.capture(display))
         return shots[-1].rgb == shots[-2].rgb
+
     try:
         wait_until(settled, timeout, "the launcher's window to finish painting", interval=0.2)
     except WaitTimeout:
@@ -72,8 +73,14 @@ def main():
 
     launcher_env["DISPLAY"] = display
     with open(os.path.join(args.build, "run-launcher.log"), "wb") as log:
-        launcher = subprocess.Popen(prefix.command(exe, "-f" + wine.windows_path(menu)), env=launcher_env,
-                                    cwd=os.path.dirname(menu), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        launcher = subprocess.Popen(
+            prefix.command(exe, "-f" + wine.windows_path(menu)),
+            env=launcher_env,
+            cwd=os.path.dirname(menu),
+            stdin=subprocess.DEVNULL,
+            stdout=log,
+            stderr=log,
+        )
     try:
         desktop = Desktop(prefix, display, os.path.join(programs, "WindowSpy.exe"))
         try:

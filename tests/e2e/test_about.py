@@ -25,6 +25,7 @@ class About(LauncherTestCase):
         def about_box():
             boxes = [w for w in s.windows_titled(LAUNCHER_TITLE) if w["hwnd"] != launcher["hwnd"] and w["visible"]]
             return boxes[0] if boxes else None
+
         box = wait_until(about_box, 30, "the About box")
         self.assertEqual(launcher["hwnd"], box["owner"])
         self.assertFalse(s.launcher()["enabled"], "the launcher takes input while the About box is open")

@@ -48,7 +48,6 @@ class MenuEncodings(LauncherTestCase):
                 self.session.key("Escape")
                 self.session.wait_launcher_exit()
 
-
     def test_an_ansi_save_reads_in_the_systems_code_page(self):
         """Notepad's "ANSI" is the system's code page; the launcher and qlcheck.exe agree on it."""
         s = self.session
@@ -69,16 +68,27 @@ class PreviewOfEachEncoding(LauncherTestCase):
         title's bytes read one by one."""
         s = self.session
         lines = entry_block(NOTEPAD, TITLE)
-        menus = {"utf8.txt": menu_bytes(lines, "utf-8"), "utf8-mark.txt": menu_bytes(lines, "utf-8", b"\xef\xbb\xbf"),
-                 "utf16.txt": menu_bytes(lines, "utf-16-le", b"\xff\xfe"),
-                 "bytes.txt": menu_bytes(entry_block(NOTEPAD, TITLE.encode("utf-8").decode("cp1252")), "utf-16-le",
-                                         b"\xff\xfe")}
+        menus = {
+            "utf8.txt": menu_bytes(lines, "utf-8"),
+            "utf8-mark.txt": menu_bytes(lines, "utf-8", b"\xef\xbb\xbf"),
+            "utf16.txt": menu_bytes(lines, "utf-16-le", b"\xff\xfe"),
+            "bytes.txt": menu_bytes(
+                entry_block(NOTEPAD, TITLE.encode("utf-8").decode("cp1252")), "utf-16-le", b"\xff\xfe"
+            ),
+        }
         pictures = {}
         for name, data in menus.items():
             with open(os.path.join(s.work, name), "wb") as f:
                 f.write(data)
-            done = s.prefix.run(os.environ["QL_E2E_QLCHECK"], "--preview", s.windows_path(name + ".png"),
-                                "--all-available", s.windows_path(name), cwd=s.work, display=s.display.name)
+            done = s.prefix.run(
+                os.environ["QL_E2E_QLCHECK"],
+                "--preview",
+                s.windows_path(name + ".png"),
+                "--all-available",
+                s.windows_path(name),
+                cwd=s.work,
+                display=s.display.name,
+            )
             report = done.stdout.decode("utf-8")
             self.assertEqual(0, done.returncode, report)
             if name != "bytes.txt":

@@ -33,10 +33,23 @@ def browser(*args):
     """Headless chromium as root, with nothing fetched and a new empty profile."""
     with tempfile.TemporaryDirectory() as profile:
         return subprocess.run(
-            ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             f"--user-data-dir={profile}", *args],
-            capture_output=True, timeout=BROWSER_TIMEOUT, check=True).stdout.decode("utf-8")
+            [
+                "chromium",
+                "--headless",
+                "--no-sandbox",
+                "--disable-gpu",
+                "--disable-quic",
+                "--no-first-run",
+                "--disable-background-networking",
+                "--disable-component-update",
+                "--disable-sync",
+                f"--user-data-dir={profile}",
+                *args,
+            ],
+            capture_output=True,
+            timeout=BROWSER_TIMEOUT,
+            check=True,
+        ).stdout.decode("utf-8")
 
 
 class PageParts(html.parser.HTMLParser):
@@ -71,7 +84,7 @@ class PageParts(html.parser.HTMLParser):
 def png_of(img):
     prefix = "data:image/png;base64,"
     assert img["src"].startswith(prefix), img["src"][:40]
-    return base64.b64decode(img["src"][len(prefix):])
+    return base64.b64decode(img["src"][len(prefix) :])
 
 
 class FleetReport(unittest.TestCase):
@@ -92,14 +105,22 @@ class FleetReport(unittest.TestCase):
         os.makedirs(os.path.join(s.work, "fleet"))
 
         def menu(background="0:64:128", first_picture=red, second_title="Registry", extra=()):
-            return [f'-k "{background}"', '-q "Leave"',
-                    *entry_block(NOTEPAD, "Notes", first_picture),
-                    *entry_block(REGEDIT, second_title, green),
-                    *entry_block("C:\\nowhere\\gone.exe", "Gone"),
-                    *extra]
+            return [
+                f'-k "{background}"',
+                '-q "Leave"',
+                *entry_block(NOTEPAD, "Notes", first_picture),
+                *entry_block(REGEDIT, second_title, green),
+                *entry_block("C:\\nowhere\\gone.exe", "Gone"),
+                *extra,
+            ]
 
-        looks = [(20, menu()), (6, menu(background="90:20:20")), (4, menu(second_title="Registry tool")),
-                 (4, menu(first_picture=amber)), (2, menu(extra=entry_block(NOTEPAD, MARKUP_TITLE)))]
+        looks = [
+            (20, menu()),
+            (6, menu(background="90:20:20")),
+            (4, menu(second_title="Registry tool")),
+            (4, menu(first_picture=amber)),
+            (2, menu(extra=entry_block(NOTEPAD, MARKUP_TITLE))),
+        ]
         number = 0
         for count, lines in looks:
             for _ in range(count):
@@ -135,8 +156,11 @@ class FleetReport(unittest.TestCase):
         self.assertEqual(len(menus), len(parts.sections))
         by_number = {row["menu"]: row for row in parts.rows}
         for number, menu in enumerate(menus, 1):
-            self.assertEqual((menu["status"], menu.get("warningTotal", 0)),
-                             (by_number[number]["status"], by_number[number]["warnings"]), menu)
+            self.assertEqual(
+                (menu["status"], menu.get("warningTotal", 0)),
+                (by_number[number]["status"], by_number[number]["warnings"]),
+                menu,
+            )
         groups = report["groups"]
         self.assertEqual([len(group["menus"]) for group in groups], [group["members"] for group in parts.groups])
         # The five looks, largest first; the broken files that were read make groups of their own.
@@ -176,8 +200,11 @@ class FleetReport(unittest.TestCase):
         decoded = re.findall(r'data-decoded="(\d+)"', dom)
         self.assertEqual(len(parts.images), len(decoded), "a screen the browser did not decode")
         self.assertTrue(all(int(width) == 1024 for width in decoded), decoded)
-        browser("--screenshot=" + os.path.join(s.artifacts, "fleet.png"), "--window-size=1280,2000",
-                "file://" + os.path.join(s.work, "fleet.html"))
+        browser(
+            "--screenshot=" + os.path.join(s.artifacts, "fleet.png"),
+            "--window-size=1280,2000",
+            "file://" + os.path.join(s.work, "fleet.html"),
+        )
         self.assertTrue(os.path.getsize(os.path.join(s.artifacts, "fleet.png")) > 0)
 
 

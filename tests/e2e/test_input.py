@@ -22,8 +22,8 @@ class Input(LauncherTestCase):
 
         def unchanged():
             now = s.launcher()
-            return (now["focusId"] == CLOSE and now["maximised"] and not now["minimised"]
-                    and len(s.notifications()) == 1)
+            return now["focusId"] == CLOSE and now["maximised"] and not now["minimised"] and len(s.notifications()) == 1
+
         self.assertTrue(stays_true(unchanged, 3), "a single click moved the focus or started something")
         self.assertEqual([], [w for w in s.inspect()["windows"] if "Notepad" in w["title"]])
 

@@ -53,24 +53,31 @@ class Launch(LaunchTestCase):
         back = s.wait_launcher_back(clicked)
         expected = notices_before + 1
         wait_until(lambda: len(s.notifications()) >= expected, 30, "the launch's notification")
-        self.assertTrue(stays_true(lambda: len(s.notifications()) == expected, 2),
-                        f"more than one notification for the launch: {s.notifications()}")
+        self.assertTrue(
+            stays_true(lambda: len(s.notifications()) == expected, 2),
+            f"more than one notification for the launch: {s.notifications()}",
+        )
         return back, s.notifications()[-1]
 
     def launch_steps(self):
         """{event: ms} of the latest launch in the launcher's own trace, once it is complete;
         an event is named by its text before the first ":" or "(", e.g. "program started"."""
+
         def complete():
             trace = self.session.trace()
             starts = [i for i, (_, _, event) in enumerate(trace) if event.startswith("double-click")]
-            steps = trace[starts[-1]:] if starts else []
+            steps = trace[starts[-1] :] if starts else []
             return steps if steps and steps[-1][2].startswith("launcher back in front") else None
+
         steps = wait_until(complete, 30, "the launch's last trace step")
         return {event.split(":")[0].split(" (")[0].strip(): ms for ms, _, event in steps}
 
     def display_changes(self, mode, after, before=float("inf")):
-        return [e for e in self.session.watch_events("displaychange")
-                if (e["width"], e["height"]) == mode and after < e["t"] < before]
+        return [
+            e
+            for e in self.session.watch_events("displaychange")
+            if (e["width"], e["height"]) == mode and after < e["t"] < before
+        ]
 
     def assert_broadcast_after_change(self, changes, mode, cause):
         """Wine tells the windows itself of a change; the launcher's own broadcast follows after
@@ -104,7 +111,9 @@ class Launch(LaunchTestCase):
         to_entry_mode = self.display_changes((800, 600), clicked, started["t"])
         self.assert_broadcast_after_change(to_entry_mode, (800, 600), clicked)
         # The broadcast is a sent message: the watcher logged it before the launcher went on.
-        self.assertGreaterEqual(started["t"] - to_entry_mode[-1]["t"], 500 - CLOCK_TICK_MS, "no pause after the broadcast")
+        self.assertGreaterEqual(
+            started["t"] - to_entry_mode[-1]["t"], 500 - CLOCK_TICK_MS, "no pause after the broadcast"
+        )
 
         s.release_probe()
         ended = wait_until(lambda: s.probe_events("end"), 60, "the probe's end")[0]
@@ -114,12 +123,17 @@ class Launch(LaunchTestCase):
         self.assert_broadcast_after_change(to_reset_mode, RESET_MODE, ended["t"])
         self.assertGreater(notice["t"], to_reset_mode[-1]["t"], "the companion was notified before the reset")
         # The companion reads its message whenever it gets to it: the order is the launcher's.
-        self.assertEqual(["display reset to 1024x768", "companion notified", "launcher back in front, maximised"],
-                         list(self.launch_steps())[-3:])
+        self.assertEqual(
+            ["display reset to 1024x768", "companion notified", "launcher back in front, maximised"],
+            list(self.launch_steps())[-3:],
+        )
         window = s.launcher()
         self.assertTrue(window["maximised"] and window["isForeground"], f"launcher not back in front: {window}")
-        self.assertEqual(os.path.realpath(os.path.join(s.work, "maps", "plain")), os.path.realpath(s.drive_k),
-                         "K: does not stay mapped to the entry's directory after the launch")
+        self.assertEqual(
+            os.path.realpath(os.path.join(s.work, "maps", "plain")),
+            os.path.realpath(s.drive_k),
+            "K: does not stay mapped to the entry's directory after the launch",
+        )
 
     def test_directory_with_a_blank_is_mapped_whole_and_a_launch_exe_on_k_runs_in_its_folder(self):
         s = self.session
@@ -177,8 +191,10 @@ class Launch(LaunchTestCase):
         self.assertEqual(PRE_START_DIRECTORY + "\\launch.exe", pre_start["program"].lower())
         self.assertEqual(PRE_START_DIRECTORY, directory_key(pre_start["cwd"]))
         self.assertTrue(own_path_or_empty(pre_start), f"command line {pre_start['commandLine']!r}")
-        self.assertTrue(stays_true(lambda: len(s.probe_events("start")) == 2, 1.5),
-                        "the entry's program started before the pre-start program ended")
+        self.assertTrue(
+            stays_true(lambda: len(s.probe_events("start")) == 2, 1.5),
+            "the entry's program started before the pre-start program ended",
+        )
         s.release_probe(pre_start["pid"])
         program_start = s.wait_probe_started(3)
         pre_start_end = next(e for e in s.probe_events("end") if e["pid"] == pre_start["pid"])
@@ -207,8 +223,10 @@ class Launch(LaunchTestCase):
         self.assertGreaterEqual(back["t"] - clicked, RETURN_PAUSE_MS, "no 15 s pause before the return")
         self.assertLess(back["t"] - notice["t"], RETURN_PAUSE_MS + 10000)
         steps = self.launch_steps()
-        self.assertEqual(["companion notified", f"return pause {RETURN_PAUSE_MS} ms", "launcher back in front, maximised"],
-                         list(steps)[-3:])
+        self.assertEqual(
+            ["companion notified", f"return pause {RETURN_PAUSE_MS} ms", "launcher back in front, maximised"],
+            list(steps)[-3:],
+        )
         pause = steps["launcher back in front, maximised"] - steps[f"return pause {RETURN_PAUSE_MS} ms"]
         self.assertGreaterEqual(pause, RETURN_PAUSE_MS - CLOCK_TICK_MS)
         return steps
@@ -225,16 +243,20 @@ class Launch(LaunchTestCase):
         self.assertTrue(stays_true(lambda: len(s.probe_events("start")) == 1, 2), "a second launch began")
         s.release_probe()
         self.finish_launch(clicked)
-        self.assertTrue(stays_true(lambda: len(s.probe_events("start")) == 1 and len(s.subst_calls()) == 1, 3),
-                        "a second launch followed the first")
+        self.assertTrue(
+            stays_true(lambda: len(s.probe_events("start")) == 1 and len(s.subst_calls()) == 1, 3),
+            "a second launch followed the first",
+        )
 
     def test_double_click_on_an_unavailable_entry_starts_nothing(self):
         s = self.session
         probe = s.install_probe("apps", "Probe.exe")
         window = self.start_and_wait_notified(launch_block(probe) + launch_block(s.windows_path("missing.exe")))
         s.double_click_entry(1, window)
-        self.assertTrue(stays_true(lambda: not s.subst_calls() and not s.trace() and not s.launcher()["minimised"], 3),
-                        "the unavailable entry was launched")
+        self.assertTrue(
+            stays_true(lambda: not s.subst_calls() and not s.trace() and not s.launcher()["minimised"], 3),
+            "the unavailable entry was launched",
+        )
 
 
 if __name__ == "__main__":

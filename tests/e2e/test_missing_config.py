@@ -38,8 +38,9 @@ class MissingConfiguration(LauncherTestCase):
         closed = time.time() * 1000  # the box closes after this, and the pause follows
         s.key("Return")
         s.wait_launcher_exit(60)  # ends without any further input
-        first, second = wait_until(lambda: len(s.notifications()) >= 2 and s.notifications(), 10,
-                                   "the second notification")[:2]
+        first, second = wait_until(
+            lambda: len(s.notifications()) >= 2 and s.notifications(), 10, "the second notification"
+        )[:2]
         self.assertEqual(2, len(s.notifications()))
         self.assertGreaterEqual(second["t"] - closed, PAUSE_MS)
         self.assertLess(second["t"] - first["t"], PAUSE_MS + 5000)

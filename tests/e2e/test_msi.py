@@ -155,8 +155,10 @@ class Msi(unittest.TestCase):
         them into the installing user's, so both are looked at."""
         menus = [self.prefix.drive_c("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")]
         users = self.prefix.drive_c("users")
-        menus += [os.path.join(users, user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs")
-                  for user in os.listdir(users)]
+        menus += [
+            os.path.join(users, user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs")
+            for user in os.listdir(users)
+        ]
         found = [os.path.join(menu, folder, "QLauncher.lnk") for menu in menus]
         return [path for path in found if os.path.isfile(path)]
 
@@ -204,8 +206,9 @@ class Msi(unittest.TestCase):
 
         # Exactly the zip's files, byte for byte.
         with zipfile.ZipFile(self.zip_path) as package:
-            expected = {name.split("/", 1)[1]: package.read(name) for name in package.namelist()
-                        if not name.endswith("/")}
+            expected = {
+                name.split("/", 1)[1]: package.read(name) for name in package.namelist() if not name.endswith("/")
+            }
         self.assertEqual(expected, tree(self.install_dir))
 
         self.assert_starts_launcher(self.the_shortcut(), KIOSK_MENU_PATH)
@@ -232,8 +235,10 @@ class Msi(unittest.TestCase):
         self.install("install the older version", self.previous, f"MENUFILE={KIOSK_MENU_PATH}", "AUTOSTART=1")
         exe = os.path.join(self.install_dir, "QLauncher.exe")
         self.assertEqual(version_of_package(self.previous), exe_version(exe))
-        theirs = {"menu.txt": b"! the administrator's menu\r\n-q \"Bye\"\r\n",
-                  "pictures/logo.bmp": bytes(range(256)) * 4}
+        theirs = {
+            "menu.txt": b'! the administrator\'s menu\r\n-q "Bye"\r\n',
+            "pictures/logo.bmp": bytes(range(256)) * 4,
+        }
         for name, data in theirs.items():
             os.makedirs(os.path.dirname(os.path.join(self.install_dir, name)), exist_ok=True)
             with open(os.path.join(self.install_dir, name), "wb") as f:
@@ -250,8 +255,9 @@ class Msi(unittest.TestCase):
             self.assertEqual(data, files.get(name), f"{name} after the upgrade")
 
         # The same version again, and the older one: refused, and nothing changes.
-        self.install("install the same version again", self.msi, "MENUFILE=C:\\other.txt", "AUTOSTART=0",
-                     expect=INSTALL_FAILURE)
+        self.install(
+            "install the same version again", self.msi, "MENUFILE=C:\\other.txt", "AUTOSTART=0", expect=INSTALL_FAILURE
+        )
         self.install("install the older version over the newer", self.previous, expect=INSTALL_FAILURE)
         self.assertEqual(new_version, exe_version(exe))
         self.assertEqual(files, tree(self.install_dir))

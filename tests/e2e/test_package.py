@@ -14,8 +14,14 @@ import zipfile
 
 from qlharness import wine
 from qlharness.constants import CLOSE, ENTRY_BUTTONS
-from qlharness.example_menu import (EXAMPLE_BACKGROUND, EXAMPLE_ENTRIES, EXAMPLES, SUITE_FILES, check_example_shown,
-                                    painted_screenshot)
+from qlharness.example_menu import (
+    EXAMPLE_BACKGROUND,
+    EXAMPLE_ENTRIES,
+    EXAMPLES,
+    SUITE_FILES,
+    check_example_shown,
+    painted_screenshot,
+)
 from qlharness.screen import Screenshot
 from qlharness.session import Environment, Session, control, image
 from qlharness.testing import main, started
@@ -68,8 +74,10 @@ class Package(unittest.TestCase):
     def write_guide_example(self, program, name):
         """The guide's command-prompt example for program as a batch file in the prefix, with
         the guide's folder replaced by the real one; returns the command that runs it."""
-        lines = [line.replace(GUIDE_FOLDER + "\\", f"C:\\{self.folder}\\") for line in
-                 guide_commands(self.guide, "..\\" + program)]
+        lines = [
+            line.replace(GUIDE_FOLDER + "\\", f"C:\\{self.folder}\\")
+            for line in guide_commands(self.guide, "..\\" + program)
+        ]
         with open(self.environment.prefix.drive_c(name), "w", newline="\r\n") as f:
             f.write("\n".join(lines) + "\n")
         return "cmd", "/c", f"C:\\{name}"
@@ -86,7 +94,9 @@ class Package(unittest.TestCase):
         return result.returncode, result.stdout.decode("utf-8", errors="replace")
 
     def test_zip_holds_exactly_the_operator_files_in_one_folder(self):
-        images = sorted(name for name in os.listdir(os.path.join(EXAMPLES, "images")) if name.endswith((".bmp", ".png")))
+        images = sorted(
+            name for name in os.listdir(os.path.join(EXAMPLES, "images")) if name.endswith((".bmp", ".png"))
+        )
         expected = {"QLauncher.exe", "qlcheck.exe", "OPERATOR-GUIDE.txt", "examples/menu.txt"}
         expected |= {f"examples/images/{name}" for name in images}
         self.assertEqual({f"{self.folder}/{name}" for name in expected}, self.names)
@@ -96,8 +106,9 @@ class Package(unittest.TestCase):
             with self.subTest(exe=exe):
                 self.assertEqual(arch, wine.pe_architecture(os.path.join(self.root, exe)))
         for name in images:
-            with self.subTest(image=name), open(os.path.join(EXAMPLES, "images", name), "rb") as source, \
-                    open(os.path.join(self.root, "examples", "images", name), "rb") as packaged:
+            with self.subTest(image=name), open(os.path.join(EXAMPLES, "images", name), "rb") as source, open(
+                os.path.join(self.root, "examples", "images", name), "rb"
+            ) as packaged:
                 self.assertEqual(source.read(), packaged.read())
 
         # The text files go out with CR LF line ends; the menu is otherwise the example itself.
@@ -157,8 +168,11 @@ class Package(unittest.TestCase):
     def test_packaged_qlcheck_previews_the_example_menu_as_the_guide_shows(self):
         # The window it draws with comes from the packaged QLauncher.exe beside it.
         s = self.session("Package-preview")
-        done = self.environment.prefix.run(*self.write_guide_example("qlcheck.exe --preview", "preview-menu.bat"),
-                                           cwd=self.root, display=s.display.name)
+        done = self.environment.prefix.run(
+            *self.write_guide_example("qlcheck.exe --preview", "preview-menu.bat"),
+            cwd=self.root,
+            display=s.display.name,
+        )
         self.assertEqual(0, done.returncode, (done.stdout + done.stderr).decode("utf-8", errors="replace"))
         picture = Screenshot.load(os.path.join(self.root, "examples", "menu.png"))
         self.assertEqual((1024, 768), (picture.width, picture.height))

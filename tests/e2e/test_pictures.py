@@ -37,6 +37,7 @@ UPRIGHT = (80, 48)
 GIF_SCREEN = (75, 50)
 JPEG_OPTIONS = ("-quality", "95", "-sampling-factor", "1x1")
 
+
 def png_bomb():
     """A valid small PNG whose header claims 60000 x 60000 pixels."""
     return pictures.png_file(60000, 60000, 8, zlib.compress(b"\0" * 4096))
@@ -59,8 +60,9 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         pictures.convert(self.file("hard.png"), self.file("icon.gif"))
         pictures.write_flattened_bmp(self.file("icon-gif.bmp"), SIZE, hard, BACKDROP)
         write_bmp(self.file("photo-source.bmp"), SIZE, SIZE, photo)
-        pictures.convert(self.file("photo-source.bmp"), "-quality", "95", "-sampling-factor", "1x1",
-                         self.file("photo.jpg"))
+        pictures.convert(
+            self.file("photo-source.bmp"), "-quality", "95", "-sampling-factor", "1x1", self.file("photo.jpg")
+        )
         pictures.convert(self.file("photo.jpg"), "BMP3:" + self.file("photo-jpg.bmp"))
 
     def format_menu(self):
@@ -69,14 +71,14 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         self.make_pictures()
         path = self.session.windows_path
         lines = [BACKGROUND, f'-x "{path("icon.png")}"']
-        lines += entry_block(NOTEPAD, "PNG", path("icon.png"))               # 0
-        lines += entry_block(NOTEPAD, "PNG as BMP", path("icon-png.bmp"))    # 1
-        lines += entry_block(NOTEPAD, "Unavailable PNG", path("icon.png"))   # 2
-        lines += entry_block(NOTEPAD, "JPEG", path("photo.jpg"))             # 3
+        lines += entry_block(NOTEPAD, "PNG", path("icon.png"))  # 0
+        lines += entry_block(NOTEPAD, "PNG as BMP", path("icon-png.bmp"))  # 1
+        lines += entry_block(NOTEPAD, "Unavailable PNG", path("icon.png"))  # 2
+        lines += entry_block(NOTEPAD, "JPEG", path("photo.jpg"))  # 3
         lines += entry_block(NOTEPAD, "JPEG as BMP", path("photo-jpg.bmp"))  # 4
         lines += entry_block(UNAVAILABLE, "Unavailable JPEG", path("photo.jpg"))  # 5
-        lines += entry_block(NOTEPAD, "GIF", path("icon.gif"))               # 6
-        lines += entry_block(NOTEPAD, "GIF as BMP", path("icon-gif.bmp"))    # 7
+        lines += entry_block(NOTEPAD, "GIF", path("icon.gif"))  # 6
+        lines += entry_block(NOTEPAD, "GIF as BMP", path("icon-gif.bmp"))  # 7
         return lines
 
     def test_each_format_shows_as_its_bmp_conversion(self):
@@ -107,15 +109,24 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         with self.subTest("Close button"):
             close = control(window, CLOSE)
             rect = close["rect"]
-            self.assertEqual((rect[2] - rect[0], rect[3] - rect[1]),
-                             (image(window, CLOSE)["width"], image(window, CLOSE)["height"]))
+            self.assertEqual(
+                (rect[2] - rect[0], rect[3] - rect[1]), (image(window, CLOSE)["width"], image(window, CLOSE)["height"])
+            )
             self.assertGreater(image(window, CLOSE)["colourful"], 0)
 
     def test_the_preview_draws_them_as_the_launcher(self):
         s = self.session
         menu = s.write_config("menu.txt", self.format_menu())
-        done = s.prefix.run(os.environ["QL_E2E_QLCHECK"], "--preview", s.windows_path("preview.png"), "--size",
-                            f"{DESKTOP_SIZE[0]}x{DESKTOP_SIZE[1]}", menu, cwd=s.work, display=s.display.name)
+        done = s.prefix.run(
+            os.environ["QL_E2E_QLCHECK"],
+            "--preview",
+            s.windows_path("preview.png"),
+            "--size",
+            f"{DESKTOP_SIZE[0]}x{DESKTOP_SIZE[1]}",
+            menu,
+            cwd=s.work,
+            display=s.display.name,
+        )
         self.assertIn(done.returncode, (0, 1), done.stderr.decode("utf-8"))  # 1: warnings, not a failure
         picture = Screenshot.load(self.file("preview.png"))
         s.xdotool("mousemove", "--sync", str(DESKTOP_SIZE[0] - 1), str(DESKTOP_SIZE[1] - 1))  # hovering nothing
@@ -125,7 +136,8 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         def button(entry):
             left, top, right, bottom = control(window, ENTRY_BUTTONS[entry])["rect"]
             pixels = list(picture.pixels((left, top, right, bottom)))
-            return [pixels[y * (right - left):(y + 1) * (right - left)] for y in range(bottom - top)]
+            return [pixels[y * (right - left) : (y + 1) * (right - left)] for y in range(bottom - top)]
+
         # In the preview's picture each button shows its picture as the button of its BMP
         # conversion shows that; then the picture is the launcher's screen (the client area pixel
         # for pixel, the imitated caption bar within its tolerance).
@@ -137,8 +149,9 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
     def test_a_transparent_banner_lies_on_the_window_colour(self):
         pictures.write_png(self.file("banner.png"), SIZE, pictures.icon(SIZE))
         s = self.session
-        window = self.start_and_wait_up([BACKGROUND, f'-h "{s.windows_path("banner.png")}"']
-                                        + entry_block(NOTEPAD, "Notes"), images="pixels")
+        window = self.start_and_wait_up(
+            [BACKGROUND, f'-h "{s.windows_path("banner.png")}"'] + entry_block(NOTEPAD, "Notes"), images="pixels"
+        )
         banner = image_pixels(window, BANNER)
         self.assertEqual((1024, 78), (len(banner[0]), len(banner)))
         self.assertEqual(BACKDROP, banner[0][0])
@@ -148,6 +161,7 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         """Pictures the launcher must place or turn, JPEGs whose header is hard to find, and their
         references drawn by ImageMagick as BMPs: offset-gif.bmp for the GIF, upright.bmp for
         every JPEG (ImageMagick's decoding of each, turned upright by it, is that one)."""
+
         def write(name, data):
             with open(self.file(name), "wb") as f:
                 f.write(data)
@@ -176,8 +190,11 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
             with open(self.file("stored.jpg"), "rb") as f:
                 write(name, pictures.after_start(f.read(), pictures.exif_segment(orientation, orientation % 2 == 0)))
             turned = drawn(name + ".bmp", self.file(name), "-auto-orient")
-            self.assertEqual((upright.width, upright.height, upright.rgb), (turned.width, turned.height, turned.rgb),
-                             f"ImageMagick does not stand {name} as upright.bmp")
+            self.assertEqual(
+                (upright.width, upright.height, upright.rgb),
+                (turned.width, turned.height, turned.rgb),
+                f"ImageMagick does not stand {name} as upright.bmp",
+            )
 
     def test_pictures_shown_upright_and_in_place(self):
         self.make_turned_and_placed()
@@ -187,11 +204,29 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         # black and white in entry 2.
         reference = {"offset.gif": "offset-gif.bmp", "offset-gif.bmp": None, "upright.bmp": None}
         entry = ENTRY_BUTTONS
-        starts = [{CLOSE: "upright.bmp", BANNER: "upright.bmp", entry[0]: "upright.bmp", entry[1]: "exif-1.jpg",
-                   entry[2]: "offset.gif", entry[3]: "exif-2.jpg", entry[4]: "exif-3.jpg", entry[6]: "exif-4.jpg",
-                   entry[7]: "exif-5.jpg"},
-                  {CLOSE: "stray.jpg", BANNER: "profile.jpg", entry[0]: "exif-6.jpg", entry[1]: "exif-7.jpg",
-                   entry[3]: "exif-8.jpg", entry[4]: "offset.gif", entry[6]: "offset-gif.bmp", entry[7]: "stray.jpg"}]
+        starts = [
+            {
+                CLOSE: "upright.bmp",
+                BANNER: "upright.bmp",
+                entry[0]: "upright.bmp",
+                entry[1]: "exif-1.jpg",
+                entry[2]: "offset.gif",
+                entry[3]: "exif-2.jpg",
+                entry[4]: "exif-3.jpg",
+                entry[6]: "exif-4.jpg",
+                entry[7]: "exif-5.jpg",
+            },
+            {
+                CLOSE: "stray.jpg",
+                BANNER: "profile.jpg",
+                entry[0]: "exif-6.jpg",
+                entry[1]: "exif-7.jpg",
+                entry[3]: "exif-8.jpg",
+                entry[4]: "offset.gif",
+                entry[6]: "offset-gif.bmp",
+                entry[7]: "stray.jpg",
+            },
+        ]
         shown = []  # (kind of control, unavailable, picture, pixels)
         s = self.session
         for number, pictures_in in enumerate(starts):
@@ -207,14 +242,21 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
             for control_id, name in pictures_in.items():
                 with self.subTest(f"{name} is shown", control=control_id):
                     self.assertTrue(image(window, control_id)["hasImage"])
-                    shown.append(("entry" if control_id in entry else control_id, control_id in (entry[2], entry[5]),
-                                  name, image_pixels(window, control_id)))
+                    shown.append(
+                        (
+                            "entry" if control_id in entry else control_id,
+                            control_id in (entry[2], entry[5]),
+                            name,
+                            image_pixels(window, control_id),
+                        )
+                    )
             s.key("Escape")
             s.wait_launcher_exit()
 
         def reference_pixels(kind, name):
             wanted = reference.get(name, "upright.bmp")
             return next(pixels for c, off, n, pixels in shown if (c, n) == (kind, wanted) and not off)
+
         for kind, unavailable, name, pixels in shown:
             if reference.get(name, "") is None:
                 continue
@@ -240,14 +282,26 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
 
         def described(done):
             report = json.loads(done.stdout.decode("utf-8"))
-            return {p["path"]: (p["format"], (p.get("width"), p.get("height")), p.get("orientation", 1), p["shown"])
-                    for p in report["pictures"]}
+            return {
+                p["path"]: (p["format"], (p.get("width"), p.get("height")), p.get("orientation", 1), p["shown"])
+                for p in report["pictures"]
+            }
+
         on_windows, on_linux = described(windows), described(linux)
         self.assertEqual(on_windows, on_linux)
         formats = {"gif": "GIF", "jpg": "JPEG", "bmp": "BMP"}
-        self.assertEqual({name: (formats[name[-3:]], GIF_SCREEN if "gif" in name else UPRIGHT,
-                                 int(name[5]) if name.startswith("exif-") else 1, True) for name in names},
-                         on_windows)
+        self.assertEqual(
+            {
+                name: (
+                    formats[name[-3:]],
+                    GIF_SCREEN if "gif" in name else UPRIGHT,
+                    int(name[5]) if name.startswith("exif-") else 1,
+                    True,
+                )
+                for name in names
+            },
+            on_windows,
+        )
 
     def test_hostile_pictures_leave_the_launcher_up_and_the_others_shown(self):
         s = self.session
@@ -257,7 +311,7 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         with open(self.file("good.png"), "rb") as f:
             whole = f.read()
         with open(self.file("truncated.png"), "wb") as f:
-            f.write(whole[:len(whole) // 2])
+            f.write(whole[: len(whole) // 2])
         with open(self.file("corrupt.jpg"), "wb") as f:
             f.write(b"\xff\xd8\xff\xe0" + os.urandom(4000))
         pictures.write_png(self.file("deep.png"), SIZE, pictures.icon(SIZE), bit_depth=16)
@@ -280,12 +334,23 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         # qlcheck.exe loads each picture as the launcher does and says which cannot be shown.
         done = s.prefix.run(os.environ["QL_E2E_QLCHECK"], "--json", menu, cwd=s.work, display=s.display.name)
         report = json.loads(done.stdout.decode("utf-8"))
-        verdicts = {os.path.basename(p["path"].replace("\\", "/")): (p["decoding"], p["shown"])
-                    for p in report["pictures"] if p["control"].startswith("entry")}
-        self.assertEqual({"deep.png": ("decoded", True), "good.png": ("decoded", True), "many.gif": ("decoded", True),
-                          "tiny.png": ("decoded", True), "tiny.bmp": ("decoded", True),
-                          "bomb.png": ("not tried", False), "truncated.png": ("failed", False)},
-                         {name: verdict for name, verdict in verdicts.items() if name != "corrupt.jpg"})
+        verdicts = {
+            os.path.basename(p["path"].replace("\\", "/")): (p["decoding"], p["shown"])
+            for p in report["pictures"]
+            if p["control"].startswith("entry")
+        }
+        self.assertEqual(
+            {
+                "deep.png": ("decoded", True),
+                "good.png": ("decoded", True),
+                "many.gif": ("decoded", True),
+                "tiny.png": ("decoded", True),
+                "tiny.bmp": ("decoded", True),
+                "bomb.png": ("not tried", False),
+                "truncated.png": ("failed", False),
+            },
+            {name: verdict for name, verdict in verdicts.items() if name != "corrupt.jpg"},
+        )
         self.assertFalse(verdicts["corrupt.jpg"][1])
         codes = {w["code"] for w in report["warnings"]}
         self.assertTrue({"image-too-large", "image-unreadable"} <= codes, codes)
@@ -295,14 +360,29 @@ class Pictures(ScreenAgainstPreview, LauncherTestCase):
         window = s.wait_launcher_up(images="pixels")
         took = time.monotonic() - started
         shown = {name: image(window, ENTRY_BUTTONS[i])["hasImage"] for i, name in enumerate(files)}
-        self.assertEqual({"bomb.png": False, "truncated.png": False, "corrupt.jpg": False, "many.gif": True,
-                          "deep.png": True, "tiny.png": True, "good.png": True, "tiny.bmp": True}, shown)
+        self.assertEqual(
+            {
+                "bomb.png": False,
+                "truncated.png": False,
+                "corrupt.jpg": False,
+                "many.gif": True,
+                "deep.png": True,
+                "tiny.png": True,
+                "good.png": True,
+                "tiny.bmp": True,
+            },
+            shown,
+        )
         self.assertEqual((255, 0, 0), image_pixels(window, ENTRY_BUTTONS[3])[10][10], "not the GIF's first frame")
-        self.assert_same_pixels(image_pixels(window, ENTRY_BUTTONS[1]), image_pixels(window, ENTRY_BUTTONS[0]),
-                                "16 bits a channel against 8")
+        self.assert_same_pixels(
+            image_pixels(window, ENTRY_BUTTONS[1]),
+            image_pixels(window, ENTRY_BUTTONS[0]),
+            "16 bits a channel against 8",
+        )
         # One pixel is stretched over the button as the platform stretches a bitmap of one pixel.
-        self.assert_same_pixels(image_pixels(window, ENTRY_BUTTONS[7]), image_pixels(window, ENTRY_BUTTONS[6]),
-                                "one pixel")
+        self.assert_same_pixels(
+            image_pixels(window, ENTRY_BUTTONS[7]), image_pixels(window, ENTRY_BUTTONS[6]), "one pixel"
+        )
         self.assertFalse(image(window, CLOSE)["hasImage"])
         self.assertTrue(s.launcher_running())
         print(f"launcher up with the hostile pictures after {took:.1f} s")

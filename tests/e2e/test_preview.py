@@ -31,8 +31,9 @@ OTHER_DESKTOP = "QLPREVIEW"
 
 class Preview(ScreenAgainstPreview, LauncherTestCase):
     def setUp(self):
-        self.session = started(self, LaunchSession(self.id().split(".", 1)[1].replace(".", "-"),
-                                                   watch_poll_ms=WATCH_POLL_MS))
+        self.session = started(
+            self, LaunchSession(self.id().split(".", 1)[1].replace(".", "-"), watch_poll_ms=WATCH_POLL_MS)
+        )
         # The pointer rests in a corner, away from every button (hovering changes nothing, but
         # the real screen and the picture then surely see the same).
         self.session.xdotool("mousemove", "--sync", str(DESKTOP_SIZE[0] - 1), str(DESKTOP_SIZE[1] - 1))
@@ -42,8 +43,16 @@ class Preview(ScreenAgainstPreview, LauncherTestCase):
         in place (a drive mapping or a started program would be logged); its exit status,
         report and error text."""
         s = self.session
-        done = s.prefix.run(qlcheck or os.environ["QL_E2E_QLCHECK"], "--preview", s.windows_path(out), *options,
-                            menu, cwd=s.work, display=s.display.name, env=s.launch_environment())
+        done = s.prefix.run(
+            qlcheck or os.environ["QL_E2E_QLCHECK"],
+            "--preview",
+            s.windows_path(out),
+            *options,
+            menu,
+            cwd=s.work,
+            display=s.display.name,
+            env=s.launch_environment(),
+        )
         return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
     def picture(self, name):
@@ -52,8 +61,9 @@ class Preview(ScreenAgainstPreview, LauncherTestCase):
     def test_png_and_bmp_show_the_background_and_the_red_picture_whole(self):
         s = self.session
         red = s.write_bitmap("red.bmp", 40, 40, RED)
-        menu = s.write_config("menu.txt", [f'-k "{BACKGROUND[0]}:{BACKGROUND[1]}:{BACKGROUND[2]}"']
-                              + entry_block(NOTEPAD, "Notes", red))
+        menu = s.write_config(
+            "menu.txt", [f'-k "{BACKGROUND[0]}:{BACKGROUND[1]}:{BACKGROUND[2]}"'] + entry_block(NOTEPAD, "Notes", red)
+        )
         pictures = {}
         # Each picture is needed below: the first that cannot be made ends the test.
         for out, options in (("out.png", ()), ("OUT.BMP", ()), ("large.png", ("--size", "1280x1024"))):
@@ -84,15 +94,21 @@ class Preview(ScreenAgainstPreview, LauncherTestCase):
         s = self.session
         red, green = s.write_bitmap("red.bmp", 40, 40, RED), s.write_bitmap("green.bmp", 30, 20, GREEN)
         close, banner = s.write_bitmap("close.bmp", 16, 16, AMBER), s.write_bitmap("banner.bmp", 300, 30, GREEN)
-        menu = s.write_config("menu.txt", [
-            f'-k "{BACKGROUND[0]}:{BACKGROUND[1]}:{BACKGROUND[2]}"', '-q "Leave"', f'-x "{close}"', f'-h "{banner}"',
-            '-c "Hidden caption"',
-            *entry_block(NOTEPAD, "Notes", red),
-            *entry_block("C:\\nowhere\\missing.exe", "Gone", red),  # unavailable: grey and disabled
-            *entry_block(REGEDIT, "Registry", green),
-            *entry_block("C:\\nowhere\\other.exe", "No picture"),
-            *entry_block(NOTEPAD, "Notes again", green),
-        ])
+        menu = s.write_config(
+            "menu.txt",
+            [
+                f'-k "{BACKGROUND[0]}:{BACKGROUND[1]}:{BACKGROUND[2]}"',
+                '-q "Leave"',
+                f'-x "{close}"',
+                f'-h "{banner}"',
+                '-c "Hidden caption"',
+                *entry_block(NOTEPAD, "Notes", red),
+                *entry_block("C:\\nowhere\\missing.exe", "Gone", red),  # unavailable: grey and disabled
+                *entry_block(REGEDIT, "Registry", green),
+                *entry_block("C:\\nowhere\\other.exe", "No picture"),
+                *entry_block(NOTEPAD, "Notes again", green),
+            ],
+        )
         # The suite's desktop, and one of the mode the launcher sets (the preview's default),
         # opened beside it at the screen's top left.
         for width, height in (DESKTOP_SIZE, RESET_MODE):
@@ -112,8 +128,9 @@ class Preview(ScreenAgainstPreview, LauncherTestCase):
     def test_while_a_launcher_runs_nothing_else_happens(self):
         s = self.session
         directory = s.folder("app")
-        menu = s.write_config("menu.txt", entry_block(NOTEPAD, "Notes", directory=directory)
-                              + entry_block(REGEDIT, "Registry"))
+        menu = s.write_config(
+            "menu.txt", entry_block(NOTEPAD, "Notes", directory=directory) + entry_block(REGEDIT, "Registry")
+        )
         s.start_launcher("-f" + menu)
         before = s.wait_launcher_up()
         self.assertTrue(before["isForeground"])

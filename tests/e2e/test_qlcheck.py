@@ -28,11 +28,18 @@ class Qlcheck(unittest.TestCase):
 
     def test_modes_the_display_refuses_and_paths_of_the_prefix(self):
         s = self.session
-        menu = s.write_config("menu.txt", [
-            *entry_block(NOTEPAD, "Notes")[:-1], '-r "800:600"', "[DefaultEnd]",
-            *entry_block(NOTEPAD, "Odd")[:-1], '-r "1000:700"', "[DefaultEnd]",
-            *entry_block(IEXPLORE + " about:blank", "Browser", directory="C:\\windows"),
-        ])
+        menu = s.write_config(
+            "menu.txt",
+            [
+                *entry_block(NOTEPAD, "Notes")[:-1],
+                '-r "800:600"',
+                "[DefaultEnd]",
+                *entry_block(NOTEPAD, "Odd")[:-1],
+                '-r "1000:700"',
+                "[DefaultEnd]",
+                *entry_block(IEXPLORE + " about:blank", "Browser", directory="C:\\windows"),
+            ],
+        )
         code, out = self.qlcheck("--json", menu)
         self.assertEqual(1, code, out)
         report = json.loads(out)
@@ -61,9 +68,11 @@ class Qlcheck(unittest.TestCase):
 
     def test_a_file_that_does_not_open_gives_its_reason(self):
         # NUL is a device: reading one could wait, so it is refused, never read.
-        for path, reason in (("C:\\absent\\menu.txt", "The file does not exist."),
-                             ("C:\\windows", "This is a directory, not a file."),
-                             ("NUL", "This is no regular file")):
+        for path, reason in (
+            ("C:\\absent\\menu.txt", "The file does not exist."),
+            ("C:\\windows", "This is a directory, not a file."),
+            ("NUL", "This is no regular file"),
+        ):
             code, text = self.qlcheck(path)
             self.assertEqual(2, code, path)
             self.assertIn("cannot open this file", text)

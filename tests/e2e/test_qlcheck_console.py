@@ -31,9 +31,14 @@ class QlcheckConsole(unittest.TestCase):
         with open(menu, "wb") as f:
             f.write(MENU)
         self.addCleanup(os.remove, menu)
-        done = s.prefix.run(s.env.program("ConsoleInterrupt.exe"), s.windows_path("console.log"),
-                            os.environ["QL_E2E_QLCHECK"], s.windows_path("menu.txt"), cwd=s.work,
-                            display=s.display.name)
+        done = s.prefix.run(
+            s.env.program("ConsoleInterrupt.exe"),
+            s.windows_path("console.log"),
+            os.environ["QL_E2E_QLCHECK"],
+            s.windows_path("menu.txt"),
+            cwd=s.work,
+            display=s.display.name,
+        )
         self.assertEqual(0, done.returncode, done.stderr.decode(errors="replace"))
         with open(os.path.join(s.work, "console.log"), encoding="utf-8") as f:
             run = json.loads(f.read())

@@ -29,8 +29,14 @@ class RunCommand(unittest.TestCase):
         self.addCleanup(prefix.kill_server)
         environment = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
         with open(os.path.join(work, "run.log"), "wb") as log:
-            done = subprocess.run([RUN_COMMAND, "--prefix", prefix.directory], env=environment, stdout=subprocess.PIPE,
-                                  stderr=log, stdin=subprocess.DEVNULL, timeout=TIMEOUT)
+            done = subprocess.run(
+                [RUN_COMMAND, "--prefix", prefix.directory],
+                env=environment,
+                stdout=subprocess.PIPE,
+                stderr=log,
+                stdin=subprocess.DEVNULL,
+                timeout=TIMEOUT,
+            )
         self.assertEqual(0, done.returncode, f"run.sh failed; see {log.name}")
         printed = done.stdout.decode().splitlines()
         self.assertTrue(printed, "run.sh printed no screenshot path")
@@ -43,8 +49,10 @@ class RunCommand(unittest.TestCase):
         self.assertTrue(window["visible"] and window["maximised"], f"the launcher is not maximised: {window}")
         shot = Screenshot.load(screenshot)
         left, top, right, bottom = window["rect"]
-        self.assertTrue(right - left >= shot.width and bottom - top >= shot.height,
-                        f"the maximised window {window['rect']} does not cover the {shot.width} x {shot.height} screen")
+        self.assertTrue(
+            right - left >= shot.width and bottom - top >= shot.height,
+            f"the maximised window {window['rect']} does not cover the {shot.width} x {shot.height} screen",
+        )
         # A fresh prefix has neither suite's files, so those entries show as unavailable.
         check_example_shown(self, window, shot, unavailable=NEEDS_SUITE)
 

@@ -17,8 +17,12 @@ class SingleInstance(LauncherTestCase):
         minimised = "--minimised" in options
 
         def shown():
-            return [w for w in s.inspect()["windows"]
-                    if w["title"] == title and w["visible"] == visible and w["minimised"] == minimised]
+            return [
+                w
+                for w in s.inspect()["windows"]
+                if w["title"] == title and w["visible"] == visible and w["minimised"] == minimised
+            ]
+
         return wait_until(shown, 60, f"the window {title!r} shown as {options or 'visible'}")[0]
 
     def test_any_window_with_exactly_the_title_refuses_a_new_launcher(self):

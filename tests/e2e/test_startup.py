@@ -23,12 +23,15 @@ class StartUp(LauncherTestCase):
         notice = notices[0]
         self.assertEqual((0x5F6, 1, 1, True), (notice["message"], notice["wParam"], notice["lParam"], notice["toEdit"]))
         seen = notice["launcher"]
-        self.assertTrue(seen["exists"] and seen["visible"] and seen["maximised"],
-                        f"companion was notified before the window was shown maximised: {seen}")
+        self.assertTrue(
+            seen["exists"] and seen["visible"] and seen["maximised"],
+            f"companion was notified before the window was shown maximised: {seen}",
+        )
 
     def test_texts_come_from_the_file_and_entry_buttons_carry_none(self):
         window = self.start_and_wait_up(
-            ['-c "Hidden caption"', '-q "Leave"'] + entry_block(NOTEPAD, "Notes") + entry_block(REGEDIT, "Registry"))
+            ['-c "Hidden caption"', '-q "Leave"'] + entry_block(NOTEPAD, "Notes") + entry_block(REGEDIT, "Registry")
+        )
         self.assertEqual("Leave", control(window, CLOSE)["text"])
         caption = control(window, CAPTION)
         self.assertEqual(("Hidden caption", False), (caption["text"], caption["visible"]))
@@ -41,8 +44,11 @@ class StartUp(LauncherTestCase):
     def test_unavailable_entries_are_disabled_and_drawn_without_colour(self):
         s = self.session
         red = s.write_bitmap("red.bmp", 40, 40, RED)
-        lines = (entry_block(NOTEPAD, "Here", red) + entry_block("C:\\nowhere\\missing.exe", "Gone", red)
-                 + entry_block("k:\\nothing.exe", "Small k", red))
+        lines = (
+            entry_block(NOTEPAD, "Here", red)
+            + entry_block("C:\\nowhere\\missing.exe", "Gone", red)
+            + entry_block("k:\\nothing.exe", "Small k", red)
+        )
         window = self.start_and_wait_up(lines, images=True)
         available, missing = control(window, ENTRY_BUTTONS[0]), control(window, ENTRY_BUTTONS[1])
         self.assertTrue(available["enabled"])
@@ -54,8 +60,11 @@ class StartUp(LauncherTestCase):
             with self.subTest(image_of=button):
                 loaded = image(window, button)
                 self.assertTrue(loaded["hasImage"])
-                self.assertEqual((rect[2] - rect[0], rect[3] - rect[1]), (loaded["width"], loaded["height"]),
-                                 "button image is not loaded at the button's size")
+                self.assertEqual(
+                    (rect[2] - rect[0], rect[3] - rect[1]),
+                    (loaded["width"], loaded["height"]),
+                    "button image is not loaded at the button's size",
+                )
         # This Wine ignores LR_MONOCHROME for bitmap files (the image keeps the screen's depth),
         # so the black-and-white look is checked where the user sees it: the disabled button is
         # drawn in greys only, while the available one shows the file's red.

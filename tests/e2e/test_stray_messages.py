@@ -16,10 +16,21 @@ GARBAGE = (0, 1, 0x10, 0xDEADBEEF, 0xFFFFFFFF)
 # of 16-bit Windows) and numbers no system message uses, private numbers of the WM_USER and
 # WM_APP ranges (0x5F6 is the one the launcher itself posts to its companion), and the real
 # control-colour messages with handles that are none, each with every kind of garbage.
-STRAYS = [(message, wparam, lparam)
-          for message in (0x0019, 0x0025, WM_USER + 0x123, WM_USER + 0x1F6, WM_APP + 1, 0xBFFF,
-                          WM_CTLCOLORBTN, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC)
-          for wparam, lparam in zip(GARBAGE, reversed(GARBAGE))]
+STRAYS = [
+    (message, wparam, lparam)
+    for message in (
+        0x0019,
+        0x0025,
+        WM_USER + 0x123,
+        WM_USER + 0x1F6,
+        WM_APP + 1,
+        0xBFFF,
+        WM_CTLCOLORBTN,
+        WM_CTLCOLORDLG,
+        WM_CTLCOLORSTATIC,
+    )
+    for wparam, lparam in zip(GARBAGE, reversed(GARBAGE))
+]
 
 
 class StrayMessages(LauncherTestCase):
@@ -29,8 +40,9 @@ class StrayMessages(LauncherTestCase):
         wait_until(s.notifications, 30, "the start-up notification")
         s.xdotool("mousemove", *map(str, BACKGROUND_POINT))  # Esc goes to the window under the pointer
 
-        done = s.prefix.run(s.env.program("StrayMessages.exe"), *(f"{m:x},{w:x},{l:x}" for m, w, l in STRAYS),
-                            display=s.display.name)
+        done = s.prefix.run(
+            s.env.program("StrayMessages.exe"), *(f"{m:x},{w:x},{l:x}" for m, w, l in STRAYS), display=s.display.name
+        )
         posts = json.loads(done.stdout)
         self.assertEqual((0, True, []), (done.returncode, posts["launcher"], posts["failed"]), posts)
         self.assertEqual(1 + len(window["controls"]), posts["windows"], "not posted to every control")
@@ -39,6 +51,7 @@ class StrayMessages(LauncherTestCase):
         def up_and_maximised():
             now = s.launcher() if s.launcher_running() else None
             return now is not None and now["maximised"] and not now["minimised"]
+
         self.assertTrue(stays_true(up_and_maximised, 3), "the stray messages brought the launcher down")
         # Input comes after the posted messages: Esc is read once all of them were handled.
         s.key("Escape")

@@ -13,8 +13,9 @@ import unittest
 
 
 def tracked_sources(checkout):
-    listed = subprocess.run(["git", "-C", checkout, "ls-files", "*.cpp", "*.h"], capture_output=True, text=True,
-                            check=True)
+    listed = subprocess.run(
+        ["git", "-C", checkout, "ls-files", "*.cpp", "*.h"], capture_output=True, text=True, check=True
+    )
     return [line for line in listed.stdout.splitlines() if line]
 
 
@@ -23,9 +24,14 @@ class SourceFormat(unittest.TestCase):
         checkout, clang_format = sys.argv[1], sys.argv[2]
         sources = tracked_sources(checkout)
         self.assertTrue(sources, "no sources found: is CHECKOUT a git checkout?")
-        unformatted = [path for path in sources
-                       if subprocess.run([clang_format, "--dry-run", "--Werror", path], cwd=checkout,
-                                         capture_output=True).returncode != 0]
+        unformatted = [
+            path
+            for path in sources
+            if subprocess.run(
+                [clang_format, "--dry-run", "--Werror", path], cwd=checkout, capture_output=True
+            ).returncode
+            != 0
+        ]
         self.assertEqual([], unformatted, "sources that clang-format would change")
 
 

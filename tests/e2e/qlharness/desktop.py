@@ -44,16 +44,19 @@ class Desktop:
     def wait_launcher(self, condition, what, timeout=START_TIMEOUT, images=False, gave_up=lambda: False):
         """Polls the launcher window until condition(window) holds and returns the window;
         stops early with an error once gave_up() is true (say, the launcher has ended)."""
+
         def check():
             if gave_up():
                 raise RuntimeError(f"gave up waiting for {what}")
             window = self.launcher(images)
             return window if window and condition(window) else None
+
         return wait_until(check, timeout, what, interval=0.2, reraise=RuntimeError)
 
     def wait_launcher_up(self, timeout=START_TIMEOUT, images=False, gave_up=lambda: False):
-        return self.wait_launcher(lambda w: w["visible"] and w["maximised"], "the launcher window maximised",
-                                  timeout, images, gave_up)
+        return self.wait_launcher(
+            lambda w: w["visible"] and w["maximised"], "the launcher window maximised", timeout, images, gave_up
+        )
 
 
 def screen_offset(display, window):
@@ -62,7 +65,12 @@ def screen_offset(display, window):
     corner: Wine 8 puts it where the system has the window, also partly off screen, so (0, 0);
     Wine 10 in a virtual desktop keeps it inside the screen, so a maximised window, which the
     system places one frame width up and left of the screen, shows that far down and right."""
-    info = subprocess.run(["xwininfo", "-display", display, "-name", window["title"]], capture_output=True,
-                          text=True, check=True, timeout=60).stdout
+    info = subprocess.run(
+        ["xwininfo", "-display", display, "-name", window["title"]],
+        capture_output=True,
+        text=True,
+        check=True,
+        timeout=60,
+    ).stdout
     x, y = (int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", info).group(1)) for axis in "XY")
     return x - window["rect"][0], y - window["rect"][1]

@@ -29,11 +29,26 @@ class PrivateDisplay:
                 continue
             with open(self.log_path, "ab") as log:
                 process = subprocess.Popen(
-                    ["Xvfb", f":{number}", "-screen", "0", f"{self.width}x{self.height}x24", "-nolisten", "tcp",
-                     "-noreset"], stdout=log, stderr=log, start_new_session=True)
+                    [
+                        "Xvfb",
+                        f":{number}",
+                        "-screen",
+                        "0",
+                        f"{self.width}x{self.height}x24",
+                        "-nolisten",
+                        "tcp",
+                        "-noreset",
+                    ],
+                    stdout=log,
+                    stderr=log,
+                    start_new_session=True,
+                )
             try:
-                wait_until(lambda: process.poll() is not None or os.path.exists(f"/tmp/.X11-unix/X{number}"),
-                           20, f"Xvfb :{number}")
+                wait_until(
+                    lambda: process.poll() is not None or os.path.exists(f"/tmp/.X11-unix/X{number}"),
+                    20,
+                    f"Xvfb :{number}",
+                )
             except AssertionError:
                 process.kill()
                 raise

@@ -77,6 +77,7 @@ def painted_screenshot(session, window, save_as, unavailable=(), timeout=30):
     def painted():
         shot = session.screenshot()
         return all(shows_picture(window, shot, entry)[2] for entry in available)
+
     try:
         wait_until(painted, timeout, "every available button to show its picture")
     except WaitTimeout:

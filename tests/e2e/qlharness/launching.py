@@ -24,15 +24,17 @@ LAUNCH_TIMEOUT = 60
 
 # <thread>:warn:seh:OutputDebugStringA "QLauncher: +<ms> ms entry <i>: <event>\n"
 _TRACE_LINE = re.compile(r'OutputDebugStringA "QLauncher: \+(\d+) ms entry (-?\d+): (.*?)(?:\\n)?"\s*$')
-_ESCAPE = re.compile(r'\\(x[0-9a-fA-F]{2}|.)')
+_ESCAPE = re.compile(r"\\(x[0-9a-fA-F]{2}|.)")
 _NAMED_ESCAPES = {"n": "\n", "r": "\r", "t": "\t"}
 
 
 def _unescape(text):
     """Wine writes the debug string C-escaped."""
+
     def one(match):
         code = match.group(1)
         return chr(int(code[1:], 16)) if len(code) == 3 else _NAMED_ESCAPES.get(code, code)
+
     return _ESCAPE.sub(one, text)
 
 
@@ -84,8 +86,12 @@ class LaunchSession(Session):
 
     def launch_environment(self):
         overrides = self.prefix.env()["WINEDLLOVERRIDES"]
-        return {"WINEDEBUG": "-all,warn+seh", "WINEDLLOVERRIDES": f"{overrides};{wine.SUBST_OVERRIDE}",
-                "QL_SUBST_LOG": self.windows_path("subst.log"), "QL_PROBE_LOG": self.windows_path("probe.log")}
+        return {
+            "WINEDEBUG": "-all,warn+seh",
+            "WINEDLLOVERRIDES": f"{overrides};{wine.SUBST_OVERRIDE}",
+            "QL_SUBST_LOG": self.windows_path("subst.log"),
+            "QL_PROBE_LOG": self.windows_path("probe.log"),
+        }
 
     def start_launcher(self, *args, cwd=None, env=None):
         # The launcher's log in the artifacts may hold earlier runs: its trace starts here.
@@ -155,12 +161,16 @@ class LaunchSession(Session):
     # -- waiting for the launch ----------------------------------------------------------------
 
     def wait_probe_started(self, count=1, timeout=LAUNCH_TIMEOUT):
-        return wait_until(lambda: len(self.probe_events("start")) >= count and self.probe_events("start"),
-                          timeout, f"{count} probe start(s)")[count - 1]
+        return wait_until(
+            lambda: len(self.probe_events("start")) >= count and self.probe_events("start"),
+            timeout,
+            f"{count} probe start(s)",
+        )[count - 1]
 
     def wait_launcher_back(self, since, timeout=LAUNCH_TIMEOUT):
         """The watcher's first record of the launcher window visible and maximised again after
         it was minimised, both later than since (host clock, ms)."""
+
         def back():
             minimised = False
             for e in self.watch_events("launcher"):
@@ -170,6 +180,7 @@ class LaunchSession(Session):
                 if minimised and e["visible"] and e["maximised"] and not e["minimised"]:
                     return e
             return None
+
         return wait_until(back, timeout, "the launcher minimised and then maximised again")
 
     def display_mode(self):

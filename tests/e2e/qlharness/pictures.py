@@ -16,8 +16,10 @@ WHITE = (255, 255, 255)
 
 def png_file(width, height, bit_depth, image_data):
     """A PNG of RGBA pixels whose header declares width x height, around compressed image_data."""
+
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
     header = struct.pack(">IIBBBBB", width, height, bit_depth, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", image_data) + chunk(b"IEND", b"")
 
@@ -54,6 +56,7 @@ def icon(size=96, colour=(40, 140, 220), soft=True):
         if abs(y + 0.5 - centre) < size * 0.08 and abs(x + 0.5 - centre) < radius * 0.7:
             return WHITE + (alpha,)
         return colour + (alpha,)
+
     return rgba
 
 
@@ -66,6 +69,7 @@ def photo(size=96, height=None):
         if (x // 24 + y // 24) % 3 == 0:
             return WHITE
         return (int(255 * x / size), int(255 * y / height), 128 + int(100 * math.sin(x / 7.0)))
+
     return rgb
 
 
@@ -132,8 +136,14 @@ def largest_difference(rows, others):
 # orientation turns it upright again (6: the camera was turned a quarter clockwise, so the picture
 # lies a quarter anticlockwise).
 STORED_FOR_ORIENTATION = {
-    1: [], 2: ["-flop"], 3: ["-rotate", "180"], 4: ["-flip"],
-    5: ["-transpose"], 6: ["-rotate", "270"], 7: ["-transverse"], 8: ["-rotate", "90"],
+    1: [],
+    2: ["-flop"],
+    3: ["-rotate", "180"],
+    4: ["-flip"],
+    5: ["-transpose"],
+    6: ["-rotate", "270"],
+    7: ["-transverse"],
+    8: ["-rotate", "90"],
 }
 
 
@@ -142,8 +152,10 @@ def exif_segment(orientation, big_endian):
     and the orientation, in either byte order."""
     order = ">" if big_endian else "<"
     tiff = (b"MM" if big_endian else b"II") + struct.pack(order + "HI", 42, 8)
-    fields = [struct.pack(order + "HHI", 0x0110, 2, 4) + b"QL1\0",  # model, ASCII in place
-              struct.pack(order + "HHIH", 0x0112, 3, 1, orientation) + b"\0\0"]  # orientation, SHORT
+    fields = [
+        struct.pack(order + "HHI", 0x0110, 2, 4) + b"QL1\0",  # model, ASCII in place
+        struct.pack(order + "HHIH", 0x0112, 3, 1, orientation) + b"\0\0",
+    ]  # orientation, SHORT
     directory = struct.pack(order + "H", len(fields)) + b"".join(fields) + struct.pack(order + "I", 0)
     return segment(0xE1, b"Exif\0\0" + tiff + directory)
 
@@ -155,8 +167,7 @@ def icc_like_segments(total):
     part = 65535 - 2 - 14  # the length field, the label, the part's number and the count
     count = -(-total // part)
     filler = (b"\xff\xc0\x00\x11\x08\x7f\xff\x7f\xff" + bytes(range(256))) * (part // 265 + 1)
-    return b"".join(segment(0xE2, b"ICC_PROFILE\0" + bytes((i + 1, count)) + filler[:part])
-                    for i in range(count))
+    return b"".join(segment(0xE2, b"ICC_PROFILE\0" + bytes((i + 1, count)) + filler[:part]) for i in range(count))
 
 
 def segment(marker, body):

@@ -19,6 +19,7 @@ GLYPH_PIXELS = 8
 CAPTION_BUTTONS = 3  # minimise, restore, close: each about as wide as the bar is high
 ICON_CELL_WIDTH = 2 + 16 + 1  # margin, small icon (the system's 16 px), and the gap before the title
 
+
 def intersection(a, b):
     """The rectangle (left, top, right, bottom) that a and b share, or None."""
     left, top, right, bottom = max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])
@@ -33,7 +34,6 @@ def describe(difference, rect):
     if box is not None:
         box = (box[0] + rect[0], box[1] + rect[1], box[2] + rect[0], box[3] + rect[1])
     return f"{count} pixels of the client area {rect} differ, within {box}"
-
 
 
 class ScreenAgainstPreview:
@@ -54,8 +54,9 @@ class ScreenAgainstPreview:
 
         def placed():
             dx, dy = screen_offset(s.display.name, window)
-            shown = intersection((0, 0, picture.width, picture.height),
-                                 (-dx, -dy, picture.width - dx, picture.height - dy))
+            shown = intersection(
+                (0, 0, picture.width, picture.height), (-dx, -dy, picture.width - dx, picture.height - dy)
+            )
             last["offset"] = dx, dy
             last["client"] = intersection(window["client"], shown)
             last["caption"] = intersection((0, 0, picture.width, window["client"][1]), shown)
@@ -71,11 +72,15 @@ class ScreenAgainstPreview:
             client = last["client"]
             last["difference"] = last["shot"].crop(on_screen(client)).differing_pixels(picture.crop(client))
             return last["difference"][0] == 0
+
         try:
             wait_until(client_same, 90, "the launcher's client area to equal the preview's")
         except WaitTimeout as timeout:
-            self.fail_with_pictures(name, f"{timeout}; {describe(last.get('difference'), last.get('client'))}, "
-                                          f"shown moved by {last.get('offset')}")
+            self.fail_with_pictures(
+                name,
+                f"{timeout}; {describe(last.get('difference'), last.get('client'))}, "
+                f"shown moved by {last.get('offset')}",
+            )
         try:
             self.assert_caption_alike(last["shot"], picture, last["caption"], on_screen)
         except AssertionError as difference:
@@ -89,17 +94,30 @@ class ScreenAgainstPreview:
 
         def icon_moved_by(shift):
             moved = on_screen(icon)
-            return shot.crop((moved[0], moved[1] + shift, moved[2], moved[3] + shift)).differing_pixels(
-                picture.crop(icon))[0] == 0
-        self.assertTrue(any(icon_moved_by(shift) for shift in range(-ICON_SHIFT, ICON_SHIFT + 1)),
-                        f"the caption's small icon differs, also moved up or down by {ICON_SHIFT} px")
+            return (
+                shot.crop((moved[0], moved[1] + shift, moved[2], moved[3] + shift)).differing_pixels(
+                    picture.crop(icon)
+                )[0]
+                == 0
+            )
+
+        self.assertTrue(
+            any(icon_moved_by(shift) for shift in range(-ICON_SHIFT, ICON_SHIFT + 1)),
+            f"the caption's small icon differs, also moved up or down by {ICON_SHIFT} px",
+        )
         bar = (left + ICON_CELL_WIDTH, top, right - CAPTION_BUTTONS * height, bottom)
-        self.assertEqual((0, None), shot.crop(on_screen(bar)).differing_pixels(picture.crop(bar)),
-                         "the caption bar differs between the icon and the buttons")
+        self.assertEqual(
+            (0, None),
+            shot.crop(on_screen(bar)).differing_pixels(picture.crop(bar)),
+            "the caption bar differs between the icon and the buttons",
+        )
         buttons = (bar[2], top, right, bottom)
         count, box = shot.crop(on_screen(buttons)).differing_pixels(picture.crop(buttons))
-        self.assertLessEqual(count, CAPTION_BUTTONS * GLYPH_PIXELS,
-                             f"the caption buttons differ in {count} pixels, within {box} of {buttons}")
+        self.assertLessEqual(
+            count,
+            CAPTION_BUTTONS * GLYPH_PIXELS,
+            f"the caption buttons differ in {count} pixels, within {box} of {buttons}",
+        )
 
     def fail_with_pictures(self, name, message):
         s = self.session

@@ -30,7 +30,7 @@ class Screenshot:
 
     def pixel(self, x, y):
         offset = (y * self.width + x) * 3
-        return tuple(self.rgb[offset:offset + 3])
+        return tuple(self.rgb[offset : offset + 3])
 
     def pixels(self, rect):
         left, top, right, bottom = rect
@@ -47,11 +47,11 @@ class Screenshot:
     def crop(self, rect):
         """The part of the picture inside rect (left, top, right, bottom), as a picture of its own."""
         left, top, right, bottom = rect
-        rows = [self.rgb[(y * self.width + left) * 3:(y * self.width + right) * 3] for y in range(top, bottom)]
+        rows = [self.rgb[(y * self.width + left) * 3 : (y * self.width + right) * 3] for y in range(top, bottom)]
         return Screenshot(right - left, bottom - top, b"".join(rows))
 
     def most_common_colour(self):
-        counts = collections.Counter(self.rgb[i:i + 3] for i in range(0, len(self.rgb), 3))
+        counts = collections.Counter(self.rgb[i : i + 3] for i in range(0, len(self.rgb), 3))
         return tuple(counts.most_common(1)[0][0])
 
     def bounds_of(self, colour):
@@ -68,19 +68,22 @@ class Screenshot:
         count, box = 0, None
         for y in range(self.height):
             start = y * self.width * 3
-            if self.rgb[start:start + self.width * 3] == other.rgb[start:start + self.width * 3]:
+            if self.rgb[start : start + self.width * 3] == other.rgb[start : start + self.width * 3]:
                 continue
             for x in range(self.width):
                 if self.pixel(x, y) != other.pixel(x, y):
                     count += 1
-                    box = (x, y, x + 1, y + 1) if box is None else (
-                        min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1))
+                    box = (
+                        (x, y, x + 1, y + 1)
+                        if box is None
+                        else (min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1))
+                    )
         return count, box
 
     def _row_pixels(self, y):
         start = y * self.width * 3
-        row = self.rgb[start:start + self.width * 3]
-        return [row[i:i + 3] for i in range(0, len(row), 3)]
+        row = self.rgb[start : start + self.width * 3]
+        return [row[i : i + 3] for i in range(0, len(row), 3)]
 
     def fraction_of(self, rect, colour, tolerance=8):
         pixels = list(self.pixels(rect))

@@ -25,8 +25,9 @@ class Environment:
         self.programs = os.path.abspath(programs or os.environ["QL_E2E_PROGRAMS"])
         prefix = prefix or os.environ["QL_E2E_PREFIX"]
         self.prefix = wine.WinePrefix(prefix)
-        self.artifacts = artifacts or os.environ.get("QL_E2E_ARTIFACTS",
-                                                     os.path.join(os.path.dirname(self.prefix.directory), "artifacts"))
+        self.artifacts = artifacts or os.environ.get(
+            "QL_E2E_ARTIFACTS", os.path.join(os.path.dirname(self.prefix.directory), "artifacts")
+        )
 
     def program(self, name):
         return os.path.join(self.programs, name)
@@ -95,8 +96,9 @@ class Session:
     def start_companion(self):
         watches = [arg for title in self.watch for arg in ("--watch", title)]
         self.run(self.env.program("FakeCompanion.exe"), wine.windows_path(self.companion_log), *watches)
-        wait_until(lambda: any(e["event"] == "ready" for e in self.companion_events()), START_TIMEOUT,
-                   "the companion window")
+        wait_until(
+            lambda: any(e["event"] == "ready" for e in self.companion_events()), START_TIMEOUT, "the companion window"
+        )
 
     # -- programs ------------------------------------------------------------------------------
 
@@ -105,8 +107,14 @@ class Session:
         environment; its output goes to artifacts."""
         environment = dict(self.prefix.env(self.display.name), **(env or {}))
         with open(os.path.join(self.artifacts, os.path.basename(program) + ".log"), "ab") as log:
-            process = subprocess.Popen(self.prefix.command(program, *args), env=environment,
-                                       cwd=cwd or self.work, stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+            process = subprocess.Popen(
+                self.prefix.command(program, *args),
+                env=environment,
+                cwd=cwd or self.work,
+                stdout=log,
+                stderr=log,
+                stdin=subprocess.DEVNULL,
+            )
         self._processes.append(process)
         return process
 
@@ -116,8 +124,11 @@ class Session:
 
     def wait_launcher_exit(self, timeout=30):
         """The launcher's exit code once it has ended (bounded)."""
-        return wait_until(lambda: self.launcher_process.poll() is not None and [self.launcher_process.returncode],
-                          timeout, "the launcher to end")[0]
+        return wait_until(
+            lambda: self.launcher_process.poll() is not None and [self.launcher_process.returncode],
+            timeout,
+            "the launcher to end",
+        )[0]
 
     def launcher_running(self):
         return self.launcher_process is not None and self.launcher_process.poll() is None
@@ -186,8 +197,13 @@ class Session:
     # -- mouse and keyboard --------------------------------------------------------------------
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display.name), check=True,
-                       capture_output=True, timeout=30)
+        subprocess.run(
+            ["xdotool", *args],
+            env=dict(os.environ, DISPLAY=self.display.name),
+            check=True,
+            capture_output=True,
+            timeout=30,
+        )
 
     def click(self, x, y, button=1):
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
@@ -225,6 +241,5 @@ def image_pixels(window, control_id):
     record = image(window, control_id)
     raw = base64.b64decode(record["rgbBase64"])
     width = record["width"]
-    pixels = [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
-    return [pixels[y * width:(y + 1) * width] for y in range(record["height"])]
-
+    pixels = [tuple(raw[i : i + 3]) for i in range(0, len(raw), 3)]
+    return [pixels[y * width : (y + 1) * width] for y in range(record["height"])]

@@ -35,9 +35,12 @@ def read_shortcut(path):
             count = struct.unpack_from("<H", data, offset)[0]
             offset += 2
             width = 2 if flags & IS_UNICODE else 1
-            raw = data[offset:offset + count * width]
+            raw = data[offset : offset + count * width]
             # Wine counts the string's terminating NUL, Windows does not.
             strings[flag] = raw.decode("utf-16-le" if width == 2 else "cp1252").rstrip("\0")
             offset += count * width
-    return {"target": target, "arguments": strings.get(HAS_ARGUMENTS, ""),
-            "working_dir": strings.get(HAS_WORKING_DIR, "")}
+    return {
+        "target": target,
+        "arguments": strings.get(HAS_ARGUMENTS, ""),
+        "working_dir": strings.get(HAS_WORKING_DIR, ""),
+    }

@@ -6,6 +6,7 @@ import unittest
 from . import wine
 from .session import Environment, Session
 
+
 def entry_block(program, title=None, image=None, directory=None):
     lines = ["[Default]", f'-e "{program}"']
     if directory:
@@ -39,7 +40,9 @@ def main():
     environment = Environment()
     prefix = environment.prefix
     if prefix.made_arch() != prefix.arch:
-        print(f"no {prefix.arch} Wine prefix for {wine.chosen()}'s Wine at {prefix.directory}: "
-              "run the e2e.prefix test first")
+        print(
+            f"no {prefix.arch} Wine prefix for {wine.chosen()}'s Wine at {prefix.directory}: "
+            "run the e2e.prefix test first"
+        )
         sys.exit(1)
     unittest.main(verbosity=2)

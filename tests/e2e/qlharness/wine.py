@@ -40,17 +40,21 @@ SUBST_OVERRIDE = "subst.exe=n"
 
 # An i386 Linux program of 96 bytes that only exits with status 42.
 _I386_EXIT_42 = (
-    b"\x7fELF\x01\x01\x01\x00" + bytes(8)
+    b"\x7fELF\x01\x01\x01\x00"
+    + bytes(8)
     + struct.pack("<HHIIIIIHHHHHH", 2, 3, 1, 0x08048054, 52, 0, 0, 52, 32, 1, 0, 0, 0)
     + struct.pack("<IIIIIIII", 1, 0, 0x08048000, 0x08048000, 96, 96, 5, 0x1000)
-    + b"\xb8\x01\x00\x00\x00\xbb\x2a\x00\x00\x00\xcd\x80")
+    + b"\xb8\x01\x00\x00\x00\xbb\x2a\x00\x00\x00\xcd\x80"
+)
 
 
 def pe_architecture(exe):
     """'win32' or 'win64' from the machine field of a Windows program's PE header."""
     machine = pefile.PE(exe, fast_load=True).FILE_HEADER.Machine
-    return {pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"]: "win32",
-            pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"]: "win64"}[machine]
+    return {
+        pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"]: "win32",
+        pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"]: "win64",
+    }[machine]
 
 
 @functools.lru_cache(maxsize=None)
@@ -90,8 +94,10 @@ def prepare():
     is kept). Returns a description for logs."""
     if not uses_root():
         if not host_runs_32bit_code():
-            raise RuntimeError(f"{SWITCH}={HOST_WINE}, but this machine cannot execute 32-bit x86 code, so its Wine "
-                               f"cannot run the 32-bit programs: use {SWITCH}={ROOT_WINE} or leave it unset")
+            raise RuntimeError(
+                f"{SWITCH}={HOST_WINE}, but this machine cannot execute 32-bit x86 code, so its Wine "
+                f"cannot run the 32-bit programs: use {SWITCH}={ROOT_WINE} or leave it unset"
+            )
         if not os.access(WINE32, os.X_OK):
             raise RuntimeError(f"{WINE32} is not installed (scripts/install-deps.sh installs it)")
         return "the host's Wine"
@@ -150,8 +156,7 @@ class WinePrefix:
 
     def env(self, display=None, debug="-all"):
         env = dict(os.environ)
-        env.update(WINEPREFIX=self.directory, WINEARCH=self.arch, WINEDEBUG=debug,
-                   WINEDLLOVERRIDES="mscoree,mshtml=")
+        env.update(WINEPREFIX=self.directory, WINEARCH=self.arch, WINEDEBUG=debug, WINEDLLOVERRIDES="mscoree,mshtml=")
         if display:
             env["DISPLAY"] = display
         else:
@@ -191,8 +196,9 @@ class WinePrefix:
             return
         command = [WINESERVER, "-k"]
         try:
-            run_collected([IN_ROOT, *command] if self.in_root else command, KILL_TIMEOUT, env=self.env(),
-                          cwd=self.directory)
+            run_collected(
+                [IN_ROOT, *command] if self.in_root else command, KILL_TIMEOUT, env=self.env(), cwd=self.directory
+            )
         except CommandTimeout as timeout:
             processes = sorted(set(self.server_processes() + self.program_processes()))
             print(f"{timeout}; killing this prefix's server and programs {processes}", file=sys.stderr)
@@ -207,9 +213,12 @@ class WinePrefix:
         the prefix's device and inode, inside the root or in /tmp."""
         info = os.stat(self.directory)
         folder = f"server-{info.st_dev:x}-{info.st_ino:x}"
-        return [process.pid for process in psutil.process_iter(["name", "cwd"])
-                if (process.info["name"] or "").startswith("wineserver")
-                and os.path.basename(process.info["cwd"] or "") == folder]
+        return [
+            process.pid
+            for process in psutil.process_iter(["name", "cwd"])
+            if (process.info["name"] or "").startswith("wineserver")
+            and os.path.basename(process.info["cwd"] or "") == folder
+        ]
 
     def program_processes(self):
         """Process ids of the Windows programs of this prefix (its services too): they outlive a
@@ -217,8 +226,11 @@ class WinePrefix:
         found = []
         for process in psutil.process_iter(["name", "environ"]):  # unreadable fields are None
             name, environment = process.info["name"] or "", process.info["environ"] or {}
-            if (process.pid != os.getpid() and (name.endswith(".exe") or name.startswith(("wine", "qemu")))
-                    and environment.get("WINEPREFIX") == self.directory):
+            if (
+                process.pid != os.getpid()
+                and (name.endswith(".exe") or name.startswith(("wine", "qemu")))
+                and environment.get("WINEPREFIX") == self.directory
+            ):
                 found.append(process.pid)
         return found
 
@@ -250,14 +262,21 @@ class WinePrefix:
         # native 64-bit one, which runs quickly.
         loader = WINE64 if self.arch == "win64" else WINE32
         # 15-30 s, but the first prefix of a new Wine also builds its font caches.
-        done = run_collected(self.command("wineboot", "-i", loader=loader), 3 * RUN_TIMEOUT, env=self.env(),
-                             cwd=self.directory)
+        done = run_collected(
+            self.command("wineboot", "-i", loader=loader), 3 * RUN_TIMEOUT, env=self.env(), cwd=self.directory
+        )
         if done.returncode != 0:
             raise RuntimeError(f"wineboot failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
         width, height = DESKTOP_SIZE
-        for key, name, value in [(r"HKCU\Software\Wine\Explorer", "Desktop", DESKTOP),
-                                 (r"HKCU\Software\Wine\Explorer\Desktops", DESKTOP, f"{width}x{height}")]:
-            run_collected(self.command("reg", "add", key, "/v", name, "/d", value, "/f", loader=loader), RUN_TIMEOUT,
-                          env=self.env(), cwd=self.directory)
+        for key, name, value in [
+            (r"HKCU\Software\Wine\Explorer", "Desktop", DESKTOP),
+            (r"HKCU\Software\Wine\Explorer\Desktops", DESKTOP, f"{width}x{height}"),
+        ]:
+            run_collected(
+                self.command("reg", "add", key, "/v", name, "/d", value, "/f", loader=loader),
+                RUN_TIMEOUT,
+                env=self.env(),
+                cwd=self.directory,
+            )
         # The desktop setting takes effect for the next server: end this one now.
         self.kill_server()

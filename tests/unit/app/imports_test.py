@@ -24,8 +24,11 @@ def imports(program):
     """{(dll in lower case, function name or '#ordinal')} of a program's import table."""
     image = pefile.PE(program, fast_load=True)
     image.parse_data_directories(directories=[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_IMPORT"]])
-    return {(dll.dll.decode("ascii").lower(), f.name.decode("ascii") if f.name else f"#{f.ordinal}")
-            for dll in getattr(image, "DIRECTORY_ENTRY_IMPORT", []) for f in dll.imports}
+    return {
+        (dll.dll.decode("ascii").lower(), f.name.decode("ascii") if f.name else f"#{f.ordinal}")
+        for dll in getattr(image, "DIRECTORY_ENTRY_IMPORT", [])
+        for f in dll.imports
+    }
 
 
 class Imports(unittest.TestCase):

@@ -39,9 +39,9 @@ class Reader:
 
     def text(self):
         end = self.pos
-        while self.blob[end:end + 2] != b"\0\0":
+        while self.blob[end : end + 2] != b"\0\0":
             end += 2
-        value = self.blob[self.pos:end].decode("utf-16-le")
+        value = self.blob[self.pos : end].decode("utf-16-le")
         self.pos = end + 2
         return value
 
@@ -74,8 +74,16 @@ def parse_dialogex(blob):
         extra = r.take("H")
         r.pos += extra
         controls.append((c_id, c_class, c_style, c_exstyle, (c_x, c_y), (c_cx, c_cy), c_text))
-    return dict(style=style, exstyle=exstyle, rect=(x, y, cx, cy), menu=menu, window_class=window_class,
-                title=title, font=font, controls=controls)
+    return dict(
+        style=style,
+        exstyle=exstyle,
+        rect=(x, y, cx, cy),
+        menu=menu,
+        window_class=window_class,
+        title=title,
+        font=font,
+        controls=controls,
+    )
 
 
 class ResourcesTest(unittest.TestCase):
@@ -133,12 +141,15 @@ class ResourcesTest(unittest.TestCase):
         self.assertEqual(dialog["title"], "Quorrin Launcher")
         self.assertEqual(dialog["font"], (8, "MS Shell Dlg", 0, 0, 1))
         controls = dialog["controls"]
-        self.assertEqual([c[:6] for c in controls], [
-            (-1, STATIC, 0x50000003, 0, (11, 17), (20, 20)),
-            (-1, STATIC, 0x50020080, 0, (40, 10), (134, 8)),
-            (-1, STATIC, 0x50020000, 0, (40, 25), (119, 8)),
-            (1, BUTTON, 0x50030001, 0, (178, 7), (50, 16)),
-        ])
+        self.assertEqual(
+            [c[:6] for c in controls],
+            [
+                (-1, STATIC, 0x50000003, 0, (11, 17), (20, 20)),
+                (-1, STATIC, 0x50020080, 0, (40, 10), (134, 8)),
+                (-1, STATIC, 0x50020000, 0, (40, 25), (119, 8)),
+                (1, BUTTON, 0x50030001, 0, (178, 7), (50, 16)),
+            ],
+        )
         self.assertEqual(controls[0][6], 128)
         self.assertEqual(controls[1][6], "Generic Quorrin Launcher v1.1.0.0")
         self.assertTrue(controls[2][6])
@@ -150,7 +161,7 @@ class ResourcesTest(unittest.TestCase):
             skipped = r.take("H")
             r.pos += 2 * skipped
         length = r.take("H")
-        return r.blob[r.pos:r.pos + 2 * length].decode("utf-16-le")
+        return r.blob[r.pos : r.pos + 2 * length].decode("utf-16-le")
 
     def test_about_item_string(self):
         self.assertEqual(self.string(101), "&About Quorrin Launcher...")
@@ -168,11 +179,16 @@ class ResourcesTest(unittest.TestCase):
         for _ in range(count):
             width, height, _colours, _reserved, _planes, bits, _size, image_id = r.take("BBBBHHIH")
             header = struct.unpack_from("<IiiHHI", self.resources[(RT_ICON, image_id)], 0)
-            self.assertEqual((header[0], header[1], header[2], header[4], header[5]),
-                             (40, width, 2 * height, bits, 0), "uncompressed DIB")
+            self.assertEqual(
+                (header[0], header[1], header[2], header[4], header[5]),
+                (40, width, 2 * height, bits, 0),
+                "uncompressed DIB",
+            )
             images.append((width, height, bits))
-        self.assertEqual(images, [(32, 32, 4), (16, 16, 4), (48, 48, 8), (32, 32, 8), (16, 16, 8),
-                                  (48, 48, 32), (32, 32, 32), (16, 16, 32)])
+        self.assertEqual(
+            images,
+            [(32, 32, 4), (16, 16, 4), (48, 48, 8), (32, 32, 8), (16, 16, 8), (48, 48, 32), (32, 32, 32), (16, 16, 32)],
+        )
 
     def test_banner_bitmap(self):
         blob = self.resources[(RT_BITMAP, 132)]
@@ -184,11 +200,16 @@ class ResourcesTest(unittest.TestCase):
     def test_manifest(self):
         manifest = self.resources[(RT_MANIFEST, 1)].decode("utf-8")
         self.assertRegex(manifest, r'requestedExecutionLevel\s+level="asInvoker"\s+uiAccess="false"')
-        identity = re.search(r'<assemblyIdentity[^>]*Common-Controls[^>]*>', manifest).group(0)
+        identity = re.search(r"<assemblyIdentity[^>]*Common-Controls[^>]*>", manifest).group(0)
         architecture = "amd64" if self.is_64_bit() else "x86"
-        for attribute in ('type="win32"', 'name="Microsoft.Windows.Common-Controls"', 'version="6.0.0.0"',
-                          f'processorArchitecture="{architecture}"', 'publicKeyToken="6595b64144ccf1df"',
-                          'language="*"'):
+        for attribute in (
+            'type="win32"',
+            'name="Microsoft.Windows.Common-Controls"',
+            'version="6.0.0.0"',
+            f'processorArchitecture="{architecture}"',
+            'publicKeyToken="6595b64144ccf1df"',
+            'language="*"',
+        ):
             self.assertIn(attribute, identity)
         self.assertEqual(manifest.count("<dependency>"), 1)
         self.assertNotIn("dpiAware", manifest)
@@ -206,8 +227,14 @@ class ResourcesTest(unittest.TestCase):
         self.assertIn("040904e4", text)
         for key in ("FileVersion", "ProductVersion"):
             self.assertRegex(text, key + "\0+1\\.4\\.0\\.0\0")
-        for key in ("CompanyName", "FileDescription", "InternalName", "OriginalFilename", "ProductName",
-                    "LegalCopyright"):
+        for key in (
+            "CompanyName",
+            "FileDescription",
+            "InternalName",
+            "OriginalFilename",
+            "ProductName",
+            "LegalCopyright",
+        ):
             self.assertRegex(text, key + "\0+[^\0]+\0")
         translation = blob.index("Translation".encode("utf-16-le"))
         self.assertIn(struct.pack("<HH", 0x0409, 1252), blob[translation:])

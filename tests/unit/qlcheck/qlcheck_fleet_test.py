@@ -105,18 +105,23 @@ class GeneratedFleet(unittest.TestCase):
 
         groups = fleet["groups"]
         self.assertEqual([len(g["menus"]) for g in groups], [80, 50, 30, 25, 15, 1])
+
         def names(group):
             return {os.path.basename(fleet["summary"][i]["menu"]).split("-")[1] for i in group["menus"]}
+
         self.assertEqual([names(g) for g in groups[:5]], [{v[0] + ".txt"} for v in VARIANTS])
         self.assertEqual(names(groups[5]), {"binary.txt"})
         differences = [[(d["entry"], d["field"], d["usual"], d["here"]) for d in g["differences"]] for g in groups]
-        self.assertEqual(differences[:5], [
-            [],
-            [(2, "program", "C:\\web.exe", "C:\\web2.exe")],
-            [(0, "caption", "Kiosk", "Lobby")],
-            [(0, "background", "232:232:232", "0:0:128")],
-            [(1, "mode", "1024x768", "1280x1024")],
-        ])
+        self.assertEqual(
+            differences[:5],
+            [
+                [],
+                [(2, "program", "C:\\web.exe", "C:\\web2.exe")],
+                [(0, "caption", "Kiosk", "Lobby")],
+                [(0, "background", "232:232:232", "0:0:128")],
+                [(1, "mode", "1024x768", "1280x1024")],
+            ],
+        )
         self.assertEqual(fleet["pathsChecked"], "not here")
         self.assertEqual(fleet["exitCode"], 2)
 
@@ -135,15 +140,18 @@ class GeneratedFleet(unittest.TestCase):
         self.assertRegex(lines[4], r"^  not-opened  kiosks/broken-fifo\.txt ")
         self.assertRegex(lines[7], r"^  clean  +kiosks/kiosk001-base\.txt +ansi +2 +not checked +1 +none$")
         start = lines.index("Groups: 6, by what the launcher shows and starts (window settings and entries)")
-        self.assertEqual(lines[start + 1:start + 5], [
-            "  Group 1: 80 menus: kiosks/kiosk001-base.txt, kiosks/kiosk002-base.txt, kiosks/kiosk003-base.txt,"
-            " kiosks/kiosk004-base.txt, kiosks/kiosk005-base.txt and 75 more",
-            "  Group 2: 50 menus: kiosks/kiosk081-web2.txt, kiosks/kiosk082-web2.txt, kiosks/kiosk083-web2.txt,"
-            " kiosks/kiosk084-web2.txt, kiosks/kiosk085-web2.txt and 45 more",
-            '    entry 2 program: "C:\\web2.exe" (group 1: "C:\\web.exe")',
-            "  Group 3: 30 menus: kiosks/kiosk131-lobby.txt, kiosks/kiosk132-lobby.txt,"
-            " kiosks/kiosk133-lobby.txt, kiosks/kiosk134-lobby.txt, kiosks/kiosk135-lobby.txt and 25 more",
-        ])
+        self.assertEqual(
+            lines[start + 1 : start + 5],
+            [
+                "  Group 1: 80 menus: kiosks/kiosk001-base.txt, kiosks/kiosk002-base.txt, kiosks/kiosk003-base.txt,"
+                " kiosks/kiosk004-base.txt, kiosks/kiosk005-base.txt and 75 more",
+                "  Group 2: 50 menus: kiosks/kiosk081-web2.txt, kiosks/kiosk082-web2.txt, kiosks/kiosk083-web2.txt,"
+                " kiosks/kiosk084-web2.txt, kiosks/kiosk085-web2.txt and 45 more",
+                '    entry 2 program: "C:\\web2.exe" (group 1: "C:\\web.exe")',
+                "  Group 3: 30 menus: kiosks/kiosk131-lobby.txt, kiosks/kiosk132-lobby.txt,"
+                " kiosks/kiosk133-lobby.txt, kiosks/kiosk134-lobby.txt, kiosks/kiosk135-lobby.txt and 25 more",
+            ],
+        )
         self.assertIn('    window background: "0:0:128" (group 1: "232:232:232")', lines)
         self.assertIn('    entry 1 mode: "1280x1024" (group 1: "1024x768")', lines)
 
@@ -166,8 +174,9 @@ class GeneratedFleet(unittest.TestCase):
         os.symlink("kiosk001-base.txt", os.path.join(self.kiosks, "link-001.txt"))
         with open(os.path.join(self.kiosks, "logo.bmp"), "wb") as f:
             f.write(b"BM")
-        code, out, err = run("--json", "kiosks", "kiosks/kiosk002-base.txt", "/dev/null", "empty",
-                             "-f", "kiosks", cwd=self.dir)
+        code, out, err = run(
+            "--json", "kiosks", "kiosks/kiosk002-base.txt", "/dev/null", "empty", "-f", "kiosks", cwd=self.dir
+        )
         self.assertEqual(code, 2, err)
         summary = json.loads(out)["summary"]
         by_menu = {record["menu"]: record for record in summary}
@@ -180,8 +189,11 @@ class GeneratedFleet(unittest.TestCase):
         self.assertEqual((summary[-3]["status"], summary[-3]["notOpened"]), ("not-opened", "not-a-regular-file"))
         self.assertEqual((summary[-2]["menu"], summary[-2]["status"]), ("empty", "no-menus"))
         self.assertEqual(summary[-1]["menu"], "kiosks")
-        self.assertEqual((summary[-1]["status"], summary[-1]["notOpened"]), ("not-opened", "directory"),
-                         "-f names one file, as the launcher reads it")
+        self.assertEqual(
+            (summary[-1]["status"], summary[-1]["notOpened"]),
+            ("not-opened", "directory"),
+            "-f names one file, as the launcher reads it",
+        )
 
     def test_a_run_that_finds_no_menu_fails(self):
         os.mkdir(os.path.join(self.dir, "empty"))

@@ -8,8 +8,14 @@ import tempfile
 import unittest
 
 QLCHECK = os.path.abspath(os.environ.get("QLCHECK", "qlcheck"))
-RESET_ENTRY = {"mapDirectory": "", "programPath": "", "programArgs": "", "imagePath": "",
-               "displayWidth": 1024, "displayHeight": 768}
+RESET_ENTRY = {
+    "mapDirectory": "",
+    "programPath": "",
+    "programArgs": "",
+    "imagePath": "",
+    "displayWidth": 1024,
+    "displayHeight": 768,
+}
 
 
 def run(*args, files=None, dirs=()):
@@ -37,26 +43,56 @@ class QlcheckJson(unittest.TestCase):
         return json.loads(out.decode("utf-8"))
 
     def test_worked_example(self):
-        report = self.report("--command-tail", '-f "menu.txt"', files=menu(
-            b'-k "0:64:128"', b"[Default]", b'-e "K:\\Tools\\run.exe /fast"', b'-m "D:\\Apps"',
-            b'-t "Tools"', b'-r "1280:1024"', b"[DefaultEnd]", b"[Default]", b'-e "C:\\Game\\game.exe"',
-            b"[DefaultEnd]"), exit_code=0)
-        self.assertEqual(report, {
-            "opened": True, "configPath": "menu.txt", "currentEntry": 2, "background": [0, 64, 128],
-            "entries": [
-                {"mapDirectory": "D:\\Apps", "programPath": "K:\\Tools\\run.exe", "programArgs": "/fast",
-                 "imagePath": "", "displayWidth": 1280, "displayHeight": 1024},
-                dict(RESET_ENTRY, programPath="C:\\Game\\game.exe"),
-            ] + [RESET_ENTRY] * 6,
-            "view": [["SetCaptionText", ""], ["SetEntryTitle", 0, "Tools"]],
-            "encoding": {"name": "ansi", "mark": False, "codePage": 1252}, "warnings": [],
-        })
+        report = self.report(
+            "--command-tail",
+            '-f "menu.txt"',
+            files=menu(
+                b'-k "0:64:128"',
+                b"[Default]",
+                b'-e "K:\\Tools\\run.exe /fast"',
+                b'-m "D:\\Apps"',
+                b'-t "Tools"',
+                b'-r "1280:1024"',
+                b"[DefaultEnd]",
+                b"[Default]",
+                b'-e "C:\\Game\\game.exe"',
+                b"[DefaultEnd]",
+            ),
+            exit_code=0,
+        )
+        self.assertEqual(
+            report,
+            {
+                "opened": True,
+                "configPath": "menu.txt",
+                "currentEntry": 2,
+                "background": [0, 64, 128],
+                "entries": [
+                    {
+                        "mapDirectory": "D:\\Apps",
+                        "programPath": "K:\\Tools\\run.exe",
+                        "programArgs": "/fast",
+                        "imagePath": "",
+                        "displayWidth": 1280,
+                        "displayHeight": 1024,
+                    },
+                    dict(RESET_ENTRY, programPath="C:\\Game\\game.exe"),
+                ]
+                + [RESET_ENTRY] * 6,
+                "view": [["SetCaptionText", ""], ["SetEntryTitle", 0, "Tools"]],
+                "encoding": {"name": "ansi", "mark": False, "codePage": 1252},
+                "warnings": [],
+            },
+        )
 
     def test_a_file_argument_reads_as_the_launchers_quoted_f(self):
         files = menu(b'-c "Menu"', b"[Default]", b'-e "C:\\a.exe"', b"[DefaultEnd]")
         for args in (["menu.txt"], ["-f", "menu.txt"]):
-            self.assertEqual(self.report(*args, files=files, exit_code=0),
-                             self.report("--command-tail", '-f "menu.txt"', files=files, exit_code=0), args)
+            self.assertEqual(
+                self.report(*args, files=files, exit_code=0),
+                self.report("--command-tail", '-f "menu.txt"', files=files, exit_code=0),
+                args,
+            )
 
     def test_warnings_give_status_1(self):
         report = self.report("menu.txt", files=menu(b'-k "300:0:0"'), exit_code=1)
@@ -64,10 +100,19 @@ class QlcheckJson(unittest.TestCase):
         self.assertEqual(set(report["warnings"][0]), {"line", "code", "message"})
 
     def test_a_file_that_does_not_open_gives_status_2_and_reset_records(self):
-        self.assertEqual(self.report("gone.txt", exit_code=2), {
-            "opened": False, "notOpened": "not-found", "configPath": "gone.txt", "currentEntry": 0,
-            "background": None, "entries": [RESET_ENTRY] * 8,
-            "view": [["ReportMissingConfiguration", "gone.txt"]], "warnings": []})
+        self.assertEqual(
+            self.report("gone.txt", exit_code=2),
+            {
+                "opened": False,
+                "notOpened": "not-found",
+                "configPath": "gone.txt",
+                "currentEntry": 0,
+                "background": None,
+                "entries": [RESET_ENTRY] * 8,
+                "view": [["ReportMissingConfiguration", "gone.txt"]],
+                "warnings": [],
+            },
+        )
         self.assertEqual(self.report("adir", dirs=["adir"], exit_code=2)["notOpened"], "directory")
         self.assertEqual(self.report('a"b', exit_code=2)["notOpened"], "quote-in-path")
 
@@ -106,14 +151,19 @@ class QlcheckJson(unittest.TestCase):
     @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")
     def test_a_report_that_cannot_be_written_gives_status_2_and_says_so(self):
         with open("/dev/full", "wb") as full:
-            done = subprocess.run([QLCHECK, "--json", "--command-tail", "nothing"], stdout=full,
-                                  stderr=subprocess.PIPE, timeout=30)
+            done = subprocess.run(
+                [QLCHECK, "--json", "--command-tail", "nothing"], stdout=full, stderr=subprocess.PIPE, timeout=30
+            )
         self.assertEqual(done.returncode, 2)
         self.assertIn(b"the report could not be written", done.stderr)
 
     def test_utf8_command_line_and_latin1_file(self):
-        report = self.report("--command-tail", '-f "men\u00fc.txt"',
-                             files={"men\u00fc.txt": b'-c "\xe9t\xe9 \x01 \\ \\"x"\n'}, exit_code=0)
+        report = self.report(
+            "--command-tail",
+            '-f "men\u00fc.txt"',
+            files={"men\u00fc.txt": b'-c "\xe9t\xe9 \x01 \\ \\"x"\n'},
+            exit_code=0,
+        )
         self.assertEqual(report["configPath"], "men\u00fc.txt")
         self.assertEqual(report["view"][-1], ["SetCaptionText", "\u00e9t\u00e9 \x01 \\ \\"])
 
