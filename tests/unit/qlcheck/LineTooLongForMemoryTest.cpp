@@ -56,6 +56,19 @@ struct NoFiles : CheckFileSystem {
     std::string ReadStart(std::u16string_view, std::size_t) override { return {}; }
 };
 
+// qlcheck's check of menu as menu.txt, made while large allocations fail.
+std::unique_ptr<CheckResult> CheckWithinLimit(const std::string& menu) {
+    testing::FakeConfigFiles api;
+    api.AddFile(u"menu.txt", menu);
+    NoFiles files;
+    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
+    RecordingView view;
+    std::unique_ptr<CheckResult> result;
+    const MemoryLimit limit;
+    EXPECT_NO_THROW(result = CheckMenu(u"-f \"menu.txt\"", system, view));
+    return result;
+}
+
 TEST(LineTooLongForMemory, EndsTheReadingAndDropsTheCutLine) {
     const std::string bytes = "a\n\nc\n" + kHugeLine + "\nb\n";
     testing::FakeByteSource source(bytes);
@@ -101,19 +114,11 @@ TEST(LineTooLongForMemory, TheLoadKeepsWhatCameBefore) {
 // nothing of it as a value.
 TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
     for (const std::size_t before : {std::size_t{0}, WarningList::kDefaultLimit + 5}) {
-        testing::FakeConfigFiles api;
         std::string ignoredLines;
         for (std::size_t n = 0; n < before; ++n) ignoredLines += "x\n";
-        api.AddFile(u"menu.txt",
-                    ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine + "\n[DefaultEnd]\n");
-        NoFiles files;
-        QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
-        RecordingView view;
-        std::unique_ptr<CheckResult> result;
-        {
-            const MemoryLimit limit;
-            result = CheckMenu(u"-f \"menu.txt\"", system, view);
-        }
+        const std::unique_ptr<CheckResult> result =
+            CheckWithinLimit(ignoredLines + "-c \"A\"\n[Default]\n-e \"C:\\a.exe\"\n" + kHugeLine + "\n[DefaultEnd]\n");
+        ASSERT_TRUE(result);
         const std::uint32_t cutLine = static_cast<std::uint32_t>(before) + 4;
         std::vector<std::string> codes;
         for (const Warning& w : result->warnings.kept()) {
@@ -138,16 +143,7 @@ TEST(LineTooLongForMemory, QlcheckWarnsOfTheCutLine) {
 TEST(LineTooLongForMemory, ALineThatFitsOnceIsReadAndCheckedWhole) {
     const std::size_t length = kMemoryLimit * 2 / 5;
     const std::string line = "[default " + std::string(length, 'x') + " -c \"A\"";
-    testing::FakeConfigFiles api;
-    api.AddFile(u"menu.txt", line + "\n-q \"Quit\"\n");
-    NoFiles files;
-    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
-    RecordingView view;
-    std::unique_ptr<CheckResult> result;
-    {
-        const MemoryLimit limit;
-        ASSERT_NO_THROW(result = CheckMenu(u"-f \"menu.txt\"", system, view));
-    }
+    const std::unique_ptr<CheckResult> result = CheckWithinLimit(line + "\n-q \"Quit\"\n");
     ASSERT_TRUE(result);
     std::vector<std::string> codes;
     for (const Warning& w : result->warnings.kept()) codes.push_back(std::to_string(w.line) + " " + w.code);
@@ -160,17 +156,9 @@ TEST(LineTooLongForMemory, ALineThatFitsOnceIsReadAndCheckedWhole) {
 // A line of quotes that fits the reader is checked whole within the same memory: the check
 // keeps nothing for each quote.
 TEST(LineTooLongForMemory, ALineOfQuotesThatFitsIsCheckedWhole) {
-    testing::FakeConfigFiles api;
     // Its u16 text fits the limit; eight bytes a quote would not.
-    api.AddFile(u"menu.txt", std::string(kMemoryLimit / 5, '"') + "\n-c \"A\"\n");
-    NoFiles files;
-    QlcheckSystem system{[&](std::u16string_view path) { return api.OpenForReading(path); }, files};
-    RecordingView view;
-    std::unique_ptr<CheckResult> result;
-    {
-        const MemoryLimit limit;
-        ASSERT_NO_THROW(result = CheckMenu(u"-f \"menu.txt\"", system, view));
-    }
+    const std::unique_ptr<CheckResult> result = CheckWithinLimit(std::string(kMemoryLimit / 5, '"') + "\n-c \"A\"\n");
+    ASSERT_TRUE(result);
     ASSERT_EQ(result->warnings.kept().size(), 1u);
     EXPECT_EQ(result->warnings.kept()[0].line, 1u);
     EXPECT_EQ(std::string(result->warnings.kept()[0].code), "ignored-line");
