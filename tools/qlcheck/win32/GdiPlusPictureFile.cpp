@@ -34,9 +34,11 @@ struct Encoding {
     int(WINAPI* GetImageEncoders)(UINT count, UINT bytes, CodecInfo* encoders) = nullptr;
     int(WINAPI* SaveImageToStream)(GdiPlus::Bitmap* image, IStream* stream, const CLSID* encoder,
                                    const void* parameters) = nullptr;
+    int(WINAPI* BitmapSetResolution)(GdiPlus::Bitmap* bitmap, float xDpi, float yDpi) = nullptr;
 
     bool Find(const GdiPlus& library) {
         return library.Find("GdipCreateBitmapFromScan0", CreateBitmapFromScan0) &&
+               library.Find("GdipBitmapSetResolution", BitmapSetResolution) &&
                library.Find("GdipGetImageEncodersSize", GetImageEncodersSize) &&
                library.Find("GdipGetImageEncoders", GetImageEncoders) &&
                library.Find("GdipSaveImageToStream", SaveImageToStream);
@@ -74,7 +76,11 @@ std::string StreamBytes(IStream* stream) {
     return bytes;
 }
 
-std::string Encode(const GdiPlus& library, const Encoding& gdip, const CLSID& encoder, const ScreenPixels& screen) {
+// A BMP says 72 dots per inch, as qlcheck's previews always have; GDI+ would write the screen's 96.
+constexpr float kBmpDpi = 72.0F;
+
+std::string Encode(const GdiPlus& library, const Encoding& gdip, const CLSID& encoder, const ScreenPixels& screen,
+                   bool png) {
     GdiPlus::Bitmap* bitmap = nullptr;
     // GDI+ only reads the pixels it is lent here.
     auto* scan0 = const_cast<BYTE*>(screen.bgr.data());
@@ -83,7 +89,8 @@ std::string Encode(const GdiPlus& library, const Encoding& gdip, const CLSID& en
         return {};
     std::string bytes;
     IStream* stream = nullptr;
-    if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) == S_OK) {
+    if ((png || gdip.BitmapSetResolution(bitmap, kBmpDpi, kBmpDpi) == GdiPlus::kOk) &&
+        CreateStreamOnHGlobal(nullptr, TRUE, &stream) == S_OK) {
         if (gdip.SaveImageToStream(bitmap, stream, &encoder, nullptr) == GdiPlus::kOk) bytes = StreamBytes(stream);
         stream->Release();
     }
@@ -100,7 +107,7 @@ std::string EncodePictureFile(const ScreenPixels& screen, PictureFormat format, 
     CLSID encoder{};
     std::string bytes;
     if (library != nullptr && gdip.Find(*library) && FindEncoder(gdip, png ? L"image/png" : L"image/bmp", encoder))
-        bytes = Encode(*library, gdip, encoder, screen);
+        bytes = Encode(*library, gdip, encoder, screen, png);
     if (bytes.empty()) error = std::string("qlcheck: GDI+ cannot write the preview as ") + (png ? "PNG" : "BMP") + "\n";
     return bytes;
 }
