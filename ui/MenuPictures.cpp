@@ -16,8 +16,8 @@ std::vector<std::u16string> MenuPictures(const MenuReading& reading) {
     std::vector<std::u16string> paths;
     // The Close picture and the banner are shown while the file is read, the entries' pictures
     // once it has been read.
-    for (const ViewCall& call : reading.calls()) {
-        if (call.kind == ViewCall::Kind::CloseImage || call.kind == ViewCall::Kind::BannerImage) {
+    for (const MenuReading::Call& call : reading.calls()) {
+        if (call.kind == MenuReading::Call::Kind::CloseImage || call.kind == MenuReading::Call::Kind::BannerImage) {
             AddOnce(paths, call.text.view());
         }
     }

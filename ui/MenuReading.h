@@ -17,19 +17,19 @@
 
 namespace ql {
 
-// One change of the window the reader asked for.
-struct ViewCall {
-    enum class Kind { CaptionText, CloseText, CloseImage, BannerImage, EntryTitle, MissingConfiguration };
-    Kind kind = Kind::CaptionText;
-    std::int32_t entryIndex = 0;  // EntryTitle: the entry
-    // The text, the picture's path or the missing file's path: a quoted value or the menu's
-    // path, each a field of its own (a NUL in it ends it, as it ends the text a control shows).
-    TextField text;
-    std::optional<Rgb> background;  // the settings' background as it stood when the reader asked
-};
-
 class MenuReading {
 public:
+    // One change of the window the reader asked for.
+    struct Call {
+        enum class Kind { CaptionText, CloseText, CloseImage, BannerImage, EntryTitle, MissingConfiguration };
+        Kind kind = Kind::CaptionText;
+        std::int32_t entryIndex = 0;  // EntryTitle: the entry
+        // The text, the picture's path or the missing file's path: a quoted value or the menu's
+        // path, each a field of its own (a NUL in it ends it, as it ends the text a control shows).
+        TextField text;
+        std::optional<Rgb> background;  // the settings' background as it stood when the reader asked
+    };
+
     // Nothing read: shows nothing and leaves the entries and settings at their starting values.
     MenuReading() = default;
     // Reads the menu the command tail names with LoadConfiguration, keeping what it asks of its view.
@@ -41,12 +41,12 @@ public:
     // file did not open.
     const std::optional<ReadEndEvent>& ShowTo(LauncherView& view, LaunchEntries& entries, LauncherConfig& config) const;
 
-    const std::vector<ViewCall>& calls() const { return calls_; }
+    const std::vector<Call>& calls() const { return calls_; }
     const LaunchEntries& entries() const { return entries_; }
 
 private:
     // Declared in the order the reading fills them.
-    std::vector<ViewCall> calls_;
+    std::vector<Call> calls_;
     LaunchEntries entries_;
     LauncherConfig config_;
     std::optional<ReadEndEvent> end_;
