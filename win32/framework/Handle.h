@@ -72,6 +72,13 @@ struct GlobalMemoryTraits {
     static bool Close(Type memory) { return GlobalFree(memory) == nullptr; }
 };
 
+// Memory from LocalAlloc, as FormatMessage gives its text with FORMAT_MESSAGE_ALLOCATE_BUFFER.
+struct LocalMemoryTraits {
+    using Type = HLOCAL;
+    static Type Invalid() { return nullptr; }
+    static bool Close(Type memory) { return LocalFree(memory) == nullptr; }
+};
+
 template <typename Traits>
 class CHandle {
 public:
@@ -131,3 +138,4 @@ using CScreenDc = CHandle<ScreenDcTraits>;
 using CModule = CHandle<ModuleTraits>;
 using CActivationContext = CHandle<ActivationContextTraits>;
 using CGlobalMemory = CHandle<GlobalMemoryTraits>;
+using CLocalMemory = CHandle<LocalMemoryTraits>;
